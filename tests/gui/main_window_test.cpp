@@ -151,11 +151,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(entries(main->menu("Edit")),
              (QStringList{"元に戻す", "やり直し", "-", "1.テキスト出力...", "2.ﾒﾀﾌｧｲﾙ出力...",
                           "3.PDF出力..."}));
-    QCOMPARE(entries(main->menu("View")),
-             (QStringList{"1.設計条件", "2.計算結果", "-", "3.土質定数表", "4.土圧係数", "-",
-                          "5.単鉄筋C1,C2,Po表", "-", "テンキー", "-", "6.図面"}));
-    QCOMPARE(entries(main->menu("Run")),
-             (QStringList{"1.計算開始", "2.計算開始(荷重組合せを確認)", "-", "自動計算"}));
+    QCOMPARE(
+        entries(main->menu("View")),
+        (QStringList{"1.設計条件", "2.計算結果", "常時／地震時", "-", "3.土質定数表", "4.土圧係数",
+                     "-", "5.単鉄筋C1,C2,Po表", "-", "テンキー", "-", "6.図面"}));
+    QCOMPARE(entries(main->menu("Run")), (QStringList{"1.計算開始", "2.計算開始(荷重組合せを確認)",
+                                                      "3.寸法自動決定...", "-", "自動計算"}));
     QCOMPARE(entries(main->menu("System")), (QStringList{"2.このシステムは..."}));
     QStringList titles;
     for (QAction* a : main->menuBar()->actions()) titles << a->text();
@@ -165,11 +166,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(buttons(main->fileToolBar()),
              (QStringList{"終了(終了)", "|", "開く(読込)", "保存(保存)", "印刷(印刷)", "|",
                           "ﾃｷｽﾄ(ﾃｷｽﾄ出力)", "WMF(WMF出力)", "PDF(PDF出力)"}));
-    QCOMPARE(
-        buttons(main->viewToolBar()),
-        (QStringList{"設計条件(設計条件)", "計算結果(計算結果)", "|", "土質定数(土質定数)", "|",
-                     "単鉄筋表(単鉄筋表)", "|", "土圧係数(土圧係数)", "支持力係数(支持力係数)",
-                     "|", "図面(図面)"}));
+    QCOMPARE(buttons(main->viewToolBar()),
+             (QStringList{"設計条件(設計条件)", "計算結果(計算結果)", "|", "土質定数(土質定数)",
+                          "|", "単鉄筋表(単鉄筋表)", "|", "土圧係数(土圧係数)",
+                          "支持力係数(支持力係数)", "|", "図面(図面)"}));
     for (QToolBar* bar : {main->fileToolBar(), main->viewToolBar()}) {
       QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
       for (QAction* a : bar->actions()) QVERIFY(a->isSeparator() || !a->icon().isNull());
