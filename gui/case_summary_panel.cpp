@@ -148,6 +148,7 @@ bool CaseSummaryPanel::remediesPending() const {
 }
 
 void CaseSummaryPanel::showEvent(QShowEvent* event) {
+  emit opening();
   QDockWidget::showEvent(event);
   if (!hasShown_ || !sameConditions(shown_, session_.conditions())) refresh();
 }

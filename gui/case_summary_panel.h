@@ -68,6 +68,9 @@ class CaseSummaryPanel : public QDockWidget {
  signals:
   // A row was clicked or activated: the check (CheckId as int) of the case.
   void checkChosen(int loadCase, int check);
+  // The panel is about to appear (before it is on screen): where it stands
+  // is the main window's to say.
+  void opening();
 
  protected:
   void showEvent(QShowEvent* event) override;

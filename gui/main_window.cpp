@@ -151,6 +151,7 @@ void MainWindow::createWindows() {
   summary_->setFloating(true);
   summary_->hide();
   connect(summary_, &CaseSummaryPanel::checkChosen, this, &MainWindow::showCheckResults);
+  connect(summary_, &CaseSummaryPanel::opening, this, &MainWindow::placeCaseSummary);
   sizing_ = new SizingDialog(session_, this);
   for (QWidget* w : std::initializer_list<QWidget*>{factors_, soil_, c1c2po_, allowable_}) {
     closeOnEscape(w);
@@ -261,7 +262,6 @@ void MainWindow::createCommands() {
   summary->setObjectName("CaseSummaryToggle");
   summary->setText(QString::fromUtf8(CaseSummaryPanel::kTitle));
   connect(summary, &QAction::triggered, this, [this](bool on) {
-    if (on) showCaseSummary();
     settings_.setCaseSummaryVisible(on);
     settings_.sync();
   });
@@ -737,16 +737,18 @@ void MainWindow::showC1C2Po() {
 }
 
 void MainWindow::showCaseSummary() {
-  if (summary_->isFloating() && !summary_->isVisible()) {
-    // Where it stood last time, or beside the results window.
-    if (!summary_->restoreGeometry(settings_.geometry(summary_->objectName()))) {
-      summary_->resize(kCaseSummarySize);
-      const QRect results = results_->frameGeometry();
-      summary_->move(results.topRight() + QPoint(kCaseSummaryGap, 0));
-    }
-  }
   summary_->show();
   summary_->raise();
+}
+
+void MainWindow::placeCaseSummary() {
+  if (summaryPlaced_ || !summary_->isFloating()) return;
+  // Where it stood last time, or beside the results window.
+  summaryPlaced_ = true;
+  if (!summary_->restoreGeometry(settings_.geometry(summary_->objectName()))) {
+    summary_->resize(kCaseSummarySize);
+    summary_->move(results_->frameGeometry().topRight() + QPoint(kCaseSummaryGap, 0));
+  }
 }
 
 void MainWindow::showCheckResults(int loadCase, int check) {

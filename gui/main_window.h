@@ -145,6 +145,8 @@ class MainWindow : public QMainWindow {
   void refreshTitle();
   void refreshStatus();
   void refreshRecentFiles();
+  // The panel's place as it first opens.
+  void placeCaseSummary();
   void rememberWindows();
   void restoreWindows();
   // The question before changes are lost: true when they may go (saved,
@@ -176,6 +178,7 @@ class MainWindow : public QMainWindow {
   QAction* recentEnd_ = nullptr;  // the separator after the recent files
   QList<QAction*> recentActions_;
   bool shown_ = false;
+  bool summaryPlaced_ = false;  // the panel stood where it opens once
   bool startedUp_ = false;
   bool exitConfirmed_ = false;
 };
