@@ -22,7 +22,9 @@ namespace {
 
 const char* const kCaseNames[] = {"常時", "地震時"};
 const char* const kOutOfDate = "設計条件変更後 未計算";
-const char* const kSearching = "対策を探索中…";
+const char* const kSearching = "対策: 探索中…";
+const char* const kRemedy = "対策: ";
+const QColor kRemedyColour(0, 70, 150);
 const QColor kNgColour(208, 0, 0);
 const int kBarWidth = 110;
 
@@ -70,16 +72,16 @@ class UtilisationBar : public QStyledItemDelegate {
 };
 
 QTableWidget* caseTable(const QString& name) {
-  auto* t = new QTableWidget(0, 6);
+  auto* t = new QTableWidget(0, 5);
   t->setObjectName(name);
-  t->setHorizontalHeaderLabels({"照査", "値", "必要値", "判定", "使用率", "対策"});
+  t->setHorizontalHeaderLabels({"照査", "値", "必要値", "判定", "使用率"});
   t->verticalHeader()->hide();
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setWordWrap(false);
   t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   t->horizontalHeader()->setStretchLastSection(true);
   t->setItemDelegateForColumn(CaseSummaryPanel::UseColumn, new UtilisationBar(t));
@@ -209,15 +211,18 @@ void CaseSummaryPanel::fillCase(int loadCase) {
       if (c.id <= CheckId::UltimateBearing || c.applies) rows.push_back(&c);
     }
   }
-  t->setRowCount(finished ? int(rows.size()) : 1);
+  int count = finished ? 0 : 1;
+  for (const CheckResult* c : rows) count += c->ok ? 1 : 2;
+  t->setRowCount(count);
   if (!finished) {
     auto* reason = cell("計算不可: " + q(e.reason).replace('\n', ' '));
     reason->setForeground(kNgColour);
     t->setItem(0, 0, reason);
     t->setSpan(0, 0, 1, t->columnCount());
   }
-  for (int r = 0; r < int(rows.size()); ++r) {
-    const CheckResult& c = *rows[size_t(r)];
+  int r = 0;
+  for (const CheckResult* check : rows) {
+    const CheckResult& c = *check;
     auto* label = cell(QString::fromUtf8(checkLabel(c.id)));
     label->setData(kCheckRole, int(c.id));
     t->setItem(r, CheckColumn, label);
@@ -244,25 +249,56 @@ void CaseSummaryPanel::fillCase(int loadCase) {
     use->setData(kUtilisationRole, c.computable && !e.noEarthPressure ? c.utilisation : -1.0);
     use->setToolTip(q(utilisationText(c)).trimmed());
     t->setItem(r, UseColumn, use);
-    t->setItem(r, HintColumn, cell(QString()));
+    ++r;
+    if (c.ok) continue;
+    // The remedy under its NG, across the numbers' columns.
+    auto* owner = new QTableWidgetItem;
+    owner->setData(kCheckRole, int(c.id));
+    owner->setData(kRemedyRole, true);
+    t->setItem(r, CheckColumn, owner);
+    auto* remedy = cell(QString());
+    remedy->setForeground(kRemedyColour);
+    t->setItem(r, ValueColumn, remedy);
+    t->setSpan(r, ValueColumn, 1, t->columnCount() - ValueColumn);
+    ++r;
   }
   showHints();
+  fitHeight(t);
+}
+
+void CaseSummaryPanel::fitHeight(QTableWidget* t) {
+  // Every row in sight: the panel scrolls as a whole, never a table alone.
   t->resizeRowsToContents();
+  int height = t->horizontalHeader()->height() + 2 * t->frameWidth();
+  for (int r = 0; r < t->rowCount(); ++r) height += t->rowHeight(r);
+  t->setFixedHeight(height);
+}
+
+QString CaseSummaryPanel::remedyText(int loadCase, CheckId check) const {
+  QTableWidget* t = tables_[loadCase];
+  for (int r = 0; r < t->rowCount(); ++r) {
+    QTableWidgetItem* item = t->item(r, CheckColumn);
+    if (item && item->data(kRemedyRole).toBool() && item->data(kCheckRole).toInt() == int(check)) {
+      return t->item(r, ValueColumn)->text();
+    }
+  }
+  return QString();
 }
 
 void CaseSummaryPanel::showHints() {
   for (int loadCase = 0; loadCase < 2; ++loadCase) {
     QTableWidget* t = tables_[loadCase];
     for (int r = 0; r < t->rowCount(); ++r) {
-      QTableWidgetItem* hint = t->item(r, HintColumn);
-      QTableWidgetItem* verdict = t->item(r, VerdictColumn);
-      if (!hint || !verdict || verdict->text() != "NG") continue;
-      const int check = t->item(r, CheckColumn)->data(kCheckRole).toInt();
+      QTableWidgetItem* owner = t->item(r, CheckColumn);
+      if (!owner || !owner->data(kRemedyRole).toBool()) continue;
+      const int check = owner->data(kCheckRole).toInt();
       QStringList hints;
       for (const Remedy& remedy : remedies_) {
         if (int(remedy.check) == check && remedy.loadCase == loadCase) hints << q(remedy.hint());
       }
-      const QString text = remediesCurrent_ ? hints.join(" ／ ") : QString::fromUtf8(kSearching);
+      const QString text = remediesCurrent_ ? QString::fromUtf8(kRemedy) + hints.join(" ／ ")
+                                            : QString::fromUtf8(kSearching);
+      QTableWidgetItem* hint = t->item(r, ValueColumn);
       if (hint->text() != text) {
         hint->setText(text);
         hint->setToolTip(text);
@@ -297,7 +333,6 @@ void CaseSummaryPanel::remediesFound() {
   found_.clear();
   remediesCurrent_ = true;
   showHints();
-  for (QTableWidget* t : tables_) t->resizeRowsToContents();
 }
 
 void CaseSummaryPanel::chooseRow(int loadCase, int row) {

@@ -41,9 +41,13 @@ class CaseSummaryPanel : public QDockWidget {
  public:
   static const char* const kTitle;
   // The columns of a case's table.
-  enum Column { CheckColumn, ValueColumn, RequiredColumn, VerdictColumn, UseColumn, HintColumn };
-  // The item data of a row's first cell: its CheckId as int.
+  // An NG row is followed by a row of its remedy, across the columns from
+  // ValueColumn.
+  enum Column { CheckColumn, ValueColumn, RequiredColumn, VerdictColumn, UseColumn };
+  // The item data of a row's first cell: its CheckId as int; a remedy row
+  // holds it too, and kRemedyRole.
   static constexpr int kCheckRole = Qt::UserRole + 1;
+  static constexpr int kRemedyRole = Qt::UserRole + 3;
   // The item data of the use column: the utilisation (1 at the limit), or
   // a negative value where the check has no number.
   static constexpr int kUtilisationRole = Qt::UserRole + 2;
@@ -56,6 +60,9 @@ class CaseSummaryPanel : public QDockWidget {
   // The caption and the table of a case (0 normal, 1 seismic).
   QLabel* caption(int loadCase) const { return captions_[loadCase]; }
   QTableWidget* table(int loadCase) const { return tables_[loadCase]; }
+  // The remedy row's text of a check of a case ("対策: ..."), empty when
+  // there is none.
+  QString remedyText(int loadCase, CheckId check) const;
   // The cases of the last refresh.
   const BothCases& cases() const { return cases_; }
   // A remedy search waits or runs for the conditions shown.
@@ -77,6 +84,7 @@ class CaseSummaryPanel : public QDockWidget {
 
  private:
   void fillCase(int loadCase);
+  void fitHeight(QTableWidget* table);
   void refreshOutOfDate();
   void startRemedies();
   void remediesFound();

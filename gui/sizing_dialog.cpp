@@ -21,6 +21,7 @@ namespace {
 
 const char* const kFieldNames[] = {"最小", "最大", "刻み"};
 const char* const kFieldKeys[] = {"Min", "Max", "Step"};
+const char* const kChangesHeading = "変更する寸法:";
 const char* const kNoneFree = "自動決定する寸法を1つ以上選んで下さい。";
 const char* const kNotANumber = "%1の%2「%3」は数値ではありません。";
 const char* const kSearching = "寸法を探索しています…";
@@ -221,7 +222,10 @@ void SizingDialog::cancel() {
 
 void SizingDialog::showProgress() {
   if (!progress_ || cancel_) return;
-  progress_->setValue(int(fraction_.load() * kProgressSteps));
+  // The search ends when it has gone through the grid's areas or spent its
+  // candidates, whichever comes first: the larger share is how far it is.
+  const double spent = double(evaluated_.load()) / double(options_.maxCandidates);
+  progress_->setValue(int(std::min(1.0, std::max(fraction_.load(), spent)) * kProgressSteps));
   progress_->setLabelText(QString::fromUtf8(kSearching) + "\n" +
                           QString("評価した寸法の組合せ %1 案").arg(evaluated_.load()));
 }
@@ -259,7 +263,14 @@ void SizingDialog::conclude(const SizingResult& result) {
     dialogs.showMessage({MessageKind::Warn, {kChangedMeanwhile}});
     return;
   }
-  const QString question = q(result.fullReport()) + "\n" + QString::fromUtf8(kApplyQuestion);
+  // What was found and every control it changes; the checks of the wall
+  // found are the panel's and the results window's once it is applied.
+  QString question = q(result.briefReport()) + "\n\n" + QString::fromUtf8(kChangesHeading);
+  for (const DimensionChange& c : result.changes) {
+    question +=
+        QString("\n  %1 (%2): %3 → %4").arg(q(c.label), q(c.control), q(c.before), q(c.after));
+  }
+  question += "\n\n" + QString::fromUtf8(kApplyQuestion);
   if (!dialogs.askYesNo(question)) return;
   // Every control the sized wall changes, as one step that Ctrl+Z takes back.
   const std::vector<DimensionChange> changes = result.changes;

@@ -88,6 +88,7 @@ class CaseSummaryPanelTest : public QObject {
       const Evaluation& e = cases.evaluation(loadCase);
       QVERIFY(panel()->caption(loadCase)->text().contains(
           QString::fromStdString(derivationNote(cases.derivation(loadCase))).toHtmlEscaped()));
+      QTableWidget* t = table(loadCase);
       int r = 0;
       for (const CheckResult& c : e.checks) {
         if (c.id > CheckId::UltimateBearing && !c.applies) continue;
@@ -101,14 +102,17 @@ class CaseSummaryPanelTest : public QObject {
           QCOMPARE(text(loadCase, r, CaseSummaryPanel::ValueColumn),
                    QString::fromStdString(formatNumber("応力度比 0.000", c.value)));
         }
-        QCOMPARE(table(loadCase)
-                     ->item(r, CaseSummaryPanel::UseColumn)
-                     ->data(CaseSummaryPanel::kUtilisationRole)
-                     .toDouble(),
-                 c.utilisation);
+        QCOMPARE(t->item(r, CaseSummaryPanel::UseColumn)->data(CaseSummaryPanel::kUtilisationRole),
+                 QVariant(c.utilisation));
+        ++r;
+        // An NG has its remedy in the row under it.
+        if (c.ok) continue;
+        QTableWidgetItem* remedy = t->item(r, CaseSummaryPanel::CheckColumn);
+        QVERIFY(remedy && remedy->data(CaseSummaryPanel::kRemedyRole).toBool());
+        QCOMPARE(remedy->data(CaseSummaryPanel::kCheckRole).toInt(), int(c.id));
         ++r;
       }
-      QCOMPARE(table(loadCase)->rowCount(), r);
+      QCOMPARE(t->rowCount(), r);
     }
   }
 
@@ -134,8 +138,8 @@ class CaseSummaryPanelTest : public QObject {
     QVERIFY(panel()->caption(1)->text().contains("kh=0.12(提案値"));
     QVERIFY(!panel()->remediesPending());
     for (int loadCase = 0; loadCase < 2; ++loadCase) {
-      for (int r = 0; r < table(loadCase)->rowCount(); ++r) {
-        QCOMPARE(text(loadCase, r, CaseSummaryPanel::HintColumn), QString());
+      for (const CheckResult& c : panel()->cases().evaluation(loadCase).checks) {
+        QCOMPARE(panel()->remedyText(loadCase, c.id), QString());
       }
     }
     QVERIFY(program->settings().caseSummaryVisible());
@@ -161,7 +165,7 @@ class CaseSummaryPanelTest : public QObject {
     QVERIFY(panel()->cases().normal.passes());
     const int row = rowOf(1, CheckId::UltimateBearing);
     QCOMPARE(text(1, row, CaseSummaryPanel::VerdictColumn), QString("NG"));
-    QCOMPARE(text(1, row, CaseSummaryPanel::HintColumn), QString("対策を探索中…"));
+    QCOMPARE(panel()->remedyText(1, CheckId::UltimateBearing), QString("対策: 探索中…"));
     QVERIFY(table(1)
                 ->item(row, CaseSummaryPanel::UseColumn)
                 ->data(CaseSummaryPanel::kUtilisationRole)
@@ -172,9 +176,9 @@ class CaseSummaryPanelTest : public QObject {
     const std::vector<Remedy> remedies = findRemedies(session->conditions(), options);
     QCOMPARE(remedies.size(), size_t(1));
     QTRY_VERIFY_WITH_TIMEOUT(!panel()->remediesPending(), kSettle);
-    QCOMPARE(text(1, row, CaseSummaryPanel::HintColumn),
-             QString::fromStdString(remedies[0].hint()));
-    QVERIFY(text(1, row, CaseSummaryPanel::HintColumn).startsWith("つま先版幅"));
+    QCOMPARE(panel()->remedyText(1, CheckId::UltimateBearing),
+             "対策: " + QString::fromStdString(remedies[0].hint()));
+    QVERIFY(remedies[0].hint().rfind("つま先版幅", 0) == 0);
     QVERIFY(panel()->caption(1)->text().contains("NG"));
   }
 
