@@ -82,16 +82,13 @@ QTableWidget* caseTable(const QString& name) {
   t->setWordWrap(false);
   t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Rows of one text line; the columns fit their texts (fillCase), the bars
+  // take the rest.
+  t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
   t->horizontalHeader()->setStretchLastSection(true);
   t->setItemDelegateForColumn(CaseSummaryPanel::UseColumn, new UtilisationBar(t));
   return t;
-}
-
-QTableWidgetItem* cell(const QString& text) {
-  auto* item = new QTableWidgetItem(text);
-  item->setToolTip(text);
-  return item;
 }
 
 }  // namespace
@@ -196,80 +193,109 @@ void CaseSummaryPanel::fillCase(int loadCase) {
   } else {
     verdict = e.passes() ? "OK" : "<span style=\"color:#d00000\">NG</span>";
   }
-  captions_[loadCase]->setText(
-      QString("<b>%1</b>%2 %3<br><small>%4</small>")
-          .arg(QString::fromUtf8(kCaseNames[loadCase]), selected ? "（選択中）" : "",
-               "<b>" + verdict + "</b>",
-               q(derivationNote(cases_.derivation(loadCase))).toHtmlEscaped()));
+  const QString caption = QString("<b>%1</b>%2 %3<br><small>%4</small>")
+                              .arg(QString::fromUtf8(kCaseNames[loadCase]),
+                                   selected ? "（選択中）" : "", "<b>" + verdict + "</b>",
+                                   q(derivationNote(cases_.derivation(loadCase))).toHtmlEscaped());
+  if (captions_[loadCase]->text() != caption) captions_[loadCase]->setText(caption);
 
-  QTableWidget* t = tables_[loadCase];
-  t->clearSpans();
-  std::vector<const CheckResult*> rows;
-  if (finished) {
-    for (const CheckResult& c : e.checks) {
-      // The stability checks always have their row, as on the report's page.
-      if (c.id <= CheckId::UltimateBearing || c.applies) rows.push_back(&c);
-    }
-  }
-  int count = finished ? 0 : 1;
-  for (const CheckResult* c : rows) count += c->ok ? 1 : 2;
-  t->setRowCount(count);
+  // The rows the case needs: a reason for a case without verdicts, else each
+  // check (the stability checks always, as on the report's page), an NG
+  // followed by its remedy's row.
+  std::vector<Row> rows;
   if (!finished) {
-    auto* reason = cell("計算不可: " + q(e.reason).replace('\n', ' '));
-    reason->setForeground(kNgColour);
-    t->setItem(0, 0, reason);
-    t->setSpan(0, 0, 1, t->columnCount());
+    Row reason;
+    reason.label = "計算不可: " + q(e.reason).replace('\n', ' ');
+    rows.push_back(reason);
   }
-  int r = 0;
-  for (const CheckResult* check : rows) {
-    const CheckResult& c = *check;
-    auto* label = cell(QString::fromUtf8(checkLabel(c.id)));
-    label->setData(kCheckRole, int(c.id));
-    t->setItem(r, CheckColumn, label);
-    QString value, required;
+  for (const CheckResult& c : e.checks) {
+    if (!finished || (c.id > CheckId::UltimateBearing && !c.applies)) continue;
+    Row row;
+    row.check = int(c.id);
+    row.label = QString::fromUtf8(checkLabel(c.id));
     if (c.id <= CheckId::UltimateBearing) {
-      std::tie(value, required) =
+      std::tie(row.value, row.required) =
           splitNumbers(governingNumbersText(c, e.loadCase, e.noEarthPressure));
     } else {
-      value = q(formatNumber("応力度比 0.000", c.value));
-      required = q(formatNumber("≦ 0.000", c.required));
+      row.value = q(formatNumber("応力度比 0.000", c.value));
+      row.required = q(formatNumber("≦ 0.000", c.required));
     }
-    t->setItem(r, ValueColumn, cell(value));
-    t->setItem(r, RequiredColumn, cell(required));
-    auto* ok = cell(c.ok ? "OK" : "NG");
-    ok->setTextAlignment(Qt::AlignCenter);
-    if (!c.ok) {
-      ok->setForeground(kNgColour);
-      QFont bold = ok->font();
-      bold.setBold(true);
-      ok->setFont(bold);
-    }
-    t->setItem(r, VerdictColumn, ok);
-    auto* use = cell(QString());
-    use->setData(kUtilisationRole, c.computable && !e.noEarthPressure ? c.utilisation : -1.0);
-    use->setToolTip(q(utilisationText(c)).trimmed());
-    t->setItem(r, UseColumn, use);
-    ++r;
+    row.ok = c.ok;
+    row.use = c.computable && !e.noEarthPressure ? c.utilisation : -1.0;
+    row.useTip = q(utilisationText(c)).trimmed();
+    rows.push_back(row);
     if (c.ok) continue;
-    // The remedy under its NG, across the numbers' columns.
-    auto* owner = new QTableWidgetItem;
-    owner->setData(kCheckRole, int(c.id));
-    owner->setData(kRemedyRole, true);
-    t->setItem(r, CheckColumn, owner);
-    auto* remedy = cell(QString());
-    remedy->setForeground(kRemedyColour);
-    t->setItem(r, ValueColumn, remedy);
-    t->setSpan(r, ValueColumn, 1, t->columnCount() - ValueColumn);
-    ++r;
+    Row remedy;
+    remedy.check = int(c.id);
+    remedy.remedy = true;
+    rows.push_back(remedy);
+  }
+
+  // The same rows as before (the usual live update) take the new texts in
+  // place; other rows are laid out anew.
+  QTableWidget* t = tables_[loadCase];
+  bool sameRows = t->rowCount() == int(rows.size());
+  for (int r = 0; sameRows && r < t->rowCount(); ++r) {
+    QTableWidgetItem* first = t->item(r, CheckColumn);
+    sameRows = first && first->data(kCheckRole).toInt() == rows[size_t(r)].check &&
+               first->data(kRemedyRole).toBool() == rows[size_t(r)].remedy;
+  }
+  if (!sameRows) layOutRows(t, rows);
+  bool changed = !sameRows;
+  auto put = [&changed](QTableWidgetItem* item, const QString& text) {
+    if (item->text() == text) return;
+    item->setText(text);
+    item->setToolTip(text);
+    changed = true;
+  };
+  for (int r = 0; r < int(rows.size()); ++r) {
+    const Row& row = rows[size_t(r)];
+    if (row.remedy) continue;  // showHints
+    put(t->item(r, CheckColumn), row.label);
+    if (row.check < 0) continue;
+    put(t->item(r, ValueColumn), row.value);
+    put(t->item(r, RequiredColumn), row.required);
+    QTableWidgetItem* ok = t->item(r, VerdictColumn);
+    put(ok, row.ok ? "OK" : "NG");
+    if (ok->font().bold() == row.ok) {
+      QFont bold = ok->font();
+      bold.setBold(!row.ok);
+      ok->setFont(bold);
+      ok->setForeground(row.ok ? QBrush() : QBrush(kNgColour));
+    }
+    QTableWidgetItem* use = t->item(r, UseColumn);
+    if (use->data(kUtilisationRole) != QVariant(row.use)) use->setData(kUtilisationRole, row.use);
+    if (use->toolTip() != row.useTip) use->setToolTip(row.useTip);
   }
   showHints();
-  fitHeight(t);
+  if (changed) t->resizeColumnsToContents();
 }
 
-void CaseSummaryPanel::fitHeight(QTableWidget* t) {
+void CaseSummaryPanel::layOutRows(QTableWidget* t, const std::vector<Row>& rows) {
+  t->clearSpans();
+  t->setRowCount(int(rows.size()));
+  for (int r = 0; r < int(rows.size()); ++r) {
+    const Row& row = rows[size_t(r)];
+    for (int column = 0; column < t->columnCount(); ++column) {
+      auto* item = new QTableWidgetItem;
+      if (column == VerdictColumn) item->setTextAlignment(Qt::AlignCenter);
+      t->setItem(r, column, item);
+    }
+    QTableWidgetItem* first = t->item(r, CheckColumn);
+    first->setData(kCheckRole, row.check);
+    first->setData(kRemedyRole, row.remedy);
+    if (row.check < 0) {
+      // The reason a case has no verdicts, across the table.
+      first->setForeground(kNgColour);
+      t->setSpan(r, 0, 1, t->columnCount());
+    } else if (row.remedy) {
+      // The remedy under its NG, across the numbers' columns.
+      t->item(r, ValueColumn)->setForeground(kRemedyColour);
+      t->setSpan(r, ValueColumn, 1, t->columnCount() - ValueColumn);
+    }
+  }
   // Every row in sight: the panel scrolls as a whole, never a table alone.
-  t->resizeRowsToContents();
-  int height = t->horizontalHeader()->height() + 2 * t->frameWidth();
+  int height = t->horizontalHeader()->sizeHint().height() + 2 * t->frameWidth();
   for (int r = 0; r < t->rowCount(); ++r) height += t->rowHeight(r);
   t->setFixedHeight(height);
 }

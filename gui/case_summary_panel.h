@@ -83,8 +83,17 @@ class CaseSummaryPanel : public QDockWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // One row of a case's table as fillCase works it out.
+  struct Row {
+    int check = -1;  // CheckId; -1 for the reason a case has no verdicts
+    bool remedy = false;
+    QString label, value, required;
+    bool ok = true;
+    double use = -1;  // utilisation; negative without a number
+    QString useTip;
+  };
   void fillCase(int loadCase);
-  void fitHeight(QTableWidget* table);
+  void layOutRows(QTableWidget* table, const std::vector<Row>& rows);
   void refreshOutOfDate();
   void startRemedies();
   void remediesFound();
