@@ -120,7 +120,11 @@ MainWindow::MainWindow(GuiSession& session, ProgramSettings& settings, QWidget* 
   connect(&session_, &GuiSession::resultsChanged, this, &MainWindow::refreshStatus);
   connect(&session_.live(), &LiveCalculation::findingsChanged, this, &MainWindow::refreshStatus);
   connect(&session_.undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::refreshTitle);
-  connect(&session_, &GuiSession::resultsRaiseRequested, this, [this] { bringToFront(results_); });
+  connect(&session_, &GuiSession::resultsRaiseRequested, this, [this] {
+    bringToFront(results_);
+    // The panel beside the results comes up with them, the focus stays there.
+    if (summary_->isVisible() && summary_->isFloating()) summary_->raise();
+  });
   resize(1024, 720);
   refreshRecentFiles();
 }
@@ -262,6 +266,7 @@ void MainWindow::createCommands() {
   summary->setObjectName("CaseSummaryToggle");
   summary->setText(QString::fromUtf8(CaseSummaryPanel::kTitle));
   connect(summary, &QAction::triggered, this, [this](bool on) {
+    if (on) summary_->raise();
     settings_.setCaseSummaryVisible(on);
     settings_.sync();
   });
@@ -745,10 +750,19 @@ void MainWindow::placeCaseSummary() {
   if (summaryPlaced_ || !summary_->isFloating()) return;
   // Where it stood last time, or beside the results window.
   summaryPlaced_ = true;
-  if (!summary_->restoreGeometry(settings_.geometry(summary_->objectName()))) {
-    summary_->resize(kCaseSummarySize);
-    summary_->move(results_->frameGeometry().topRight() + QPoint(kCaseSummaryGap, 0));
+  if (summary_->restoreGeometry(settings_.geometry(summary_->objectName()))) return;
+  // Right of the results window, kept on the screen (over the results
+  // window's edge where the screen ends first).
+  QRect place(results_->frameGeometry().topRight() + QPoint(kCaseSummaryGap, 0), kCaseSummarySize);
+  if (QScreen* screen = results_->screen()) {
+    const QRect area = screen->availableGeometry();
+    if (place.right() > area.right()) place.moveRight(area.right());
+    if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
+    if (place.left() < area.left()) place.moveLeft(area.left());
+    if (place.top() < area.top()) place.moveTop(area.top());
   }
+  summary_->resize(place.size());
+  summary_->move(place.topLeft());
 }
 
 void MainWindow::showCheckResults(int loadCase, int check) {
