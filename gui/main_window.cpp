@@ -753,7 +753,10 @@ void MainWindow::placeCaseSummary() {
   if (summary_->restoreGeometry(settings_.geometry(summary_->objectName()))) return;
   // Right of the results window, kept on the screen (over the results
   // window's edge where the screen ends first).
-  QRect place(results_->frameGeometry().topRight() + QPoint(kCaseSummaryGap, 0), kCaseSummarySize);
+  // The place is the frame's (move() places the frame); the size the inside's.
+  const QSize frame = summary_->frameGeometry().size() - summary_->geometry().size();
+  QRect place(results_->frameGeometry().topRight() + QPoint(kCaseSummaryGap, 0),
+              kCaseSummarySize + frame);
   if (QScreen* screen = results_->screen()) {
     const QRect area = screen->availableGeometry();
     if (place.right() > area.right()) place.moveRight(area.right());
@@ -761,7 +764,7 @@ void MainWindow::placeCaseSummary() {
     if (place.left() < area.left()) place.moveLeft(area.left());
     if (place.top() < area.top()) place.moveTop(area.top());
   }
-  summary_->resize(place.size());
+  summary_->resize(kCaseSummarySize);
   summary_->move(place.topLeft());
 }
 

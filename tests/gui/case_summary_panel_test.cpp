@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -133,7 +134,12 @@ class CaseSummaryPanelTest : public QObject {
     main->command("N13")->trigger();
     openPanel();
     QVERIFY(panel()->isFloating());
-    QVERIFY(panel()->x() >= main->resultsWindow()->frameGeometry().right());
+    // Right of the results window, or at the screen's right edge where the
+    // screen ends first; always whole on the screen.
+    const QRect area = panel()->screen()->availableGeometry();
+    QVERIFY(area.contains(panel()->frameGeometry()));
+    QVERIFY(panel()->x() > main->resultsWindow()->frameGeometry().right() ||
+            panel()->frameGeometry().right() == area.right());
     compareWithTheCore();
     QVERIFY(panel()->caption(1)->text().contains("kh=0.12(提案値"));
     QVERIFY(!panel()->remediesPending());
