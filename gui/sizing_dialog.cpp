@@ -23,6 +23,7 @@ const char* const kFieldNames[] = {"最小", "最大", "刻み"};
 const char* const kFieldKeys[] = {"Min", "Max", "Step"};
 const char* const kChangesHeading = "変更する寸法:";
 const char* const kNoneFree = "自動決定する寸法を1つ以上選んで下さい。";
+const char* const kFieldTexts = "（最小「%1」 最大「%2」 刻み「%3」）";
 const char* const kNotANumber = "%1の%2「%3」は数値ではありません。";
 const char* const kSearching = "寸法を探索しています…";
 const char* const kCancelling = "中止しています…";
@@ -161,7 +162,13 @@ bool SizingDialog::readOptions(SizingOptions& options) {
     }
     const FreeDimension f{row.dimension, values[0], values[1], values[2]};
     const std::string problem = freeDimensionProblem(dc, f);
-    if (!problem.empty()) return refuse(withLabel(problem, row.dimension), row.fields[0]);
+    if (!problem.empty()) {
+      return refuse(
+          withLabel(problem, row.dimension) +
+              QString::fromUtf8(kFieldTexts)
+                  .arg(row.fields[0]->text(), row.fields[1]->text(), row.fields[2]->text()),
+          row.fields[0]);
+    }
     options.free.push_back(f);
   }
   if (options.free.empty()) return refuse(QString::fromUtf8(kNoneFree), nullptr);

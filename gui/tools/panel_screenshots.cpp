@@ -30,6 +30,7 @@
 #include "gui/program.h"
 #include "gui/results_window_view.h"
 #include "gui/sizing_dialog.h"
+#include "gui/tools/desktop_pictures.h"
 #include "gui/tools/screenshot_support.h"
 
 namespace {
@@ -38,13 +39,6 @@ using namespace kovrel::gui;
 using namespace kovrel::gui::screenshots;
 
 const QSize kScreen(1720, 1060);
-const int kCaption = 24;
-
-void wait(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // The questions as the program asks them, each box pictured before it is
 // answered Yes.
@@ -68,29 +62,6 @@ class PicturedDialogs : public SilentDialogs {
   }
   QString next;
 };
-
-void type(MainWindow& main, const char* name, const QString& text) {
-  auto* edit = static_cast<QLineEdit*>(main.designConditionsWindow()->binder().widget(name));
-  edit->setFocus();
-  for (int i = 1; i <= text.size(); ++i) {
-    edit->setText(text.left(i));
-    emit edit->textEdited(edit->text());
-  }
-  wait(3 * LiveCalculation::kTypingPause);
-}
-
-void drawWindow(QPainter& painter, QWidget* w, QPoint at) {
-  const QRect bar(at, QSize(w->width(), kCaption));
-  painter.fillRect(bar, QColor(52, 76, 120));
-  painter.setPen(Qt::white);
-  QFont font = painter.font();
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(bar.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
-  painter.drawPixmap(at + QPoint(0, kCaption), w->grab());
-  painter.setPen(QColor(40, 40, 40));
-  painter.drawRect(QRect(at, QSize(w->width(), w->height() + kCaption)).adjusted(0, 0, -1, -1));
-}
 
 // One window alone with its caption.
 void saveWindow(QWidget* w, const QString& name) {
@@ -145,8 +116,8 @@ int main(int argc, char** argv) {
 
   s.enter("ComboBox5", "0.25");
   main.command("N13")->trigger();
-  wait(CaseSummaryPanel::kRemedyPause * 2);
-  while (panel->remediesPending()) wait(50);
+  waitAWhile(CaseSummaryPanel::kRemedyPause * 2);
+  while (panel->remediesPending()) waitAWhile(50);
   saveWindow(panel, "panel-2-seismic-ng");
   main.command("Undo")->trigger();
 
@@ -156,9 +127,9 @@ int main(int argc, char** argv) {
   pages->setCurrentWidget(main.resultsWindow()->target("TabSheet2"));
   main.command("LiveCalculation")->trigger();
   saveScreen(main, "panel-3-live-before");
-  type(main, "Edit7", "5300");
-  type(main, "Edit9", "3300");
-  while (panel->remediesPending()) wait(50);
+  typeInto(main, "Edit7", "5300");
+  typeInto(main, "Edit9", "3300");
+  while (panel->remediesPending()) waitAWhile(50);
   saveScreen(main, "panel-4-live-after");
 
   main.command("SizeWall")->trigger();
@@ -170,15 +141,15 @@ int main(int argc, char** argv) {
     sizing->field(d, 2)->setText("10");
   }
   sizing->start();
-  wait(600);
+  waitAWhile(600);
   saveWindow(sizing->progress(), "sizing-2-progress");
   sizing->cancel();
-  while (sizing->isSearching()) wait(50);
+  while (sizing->isSearching()) waitAWhile(50);
 
   sizing->prepare();
   dialogs.next = "sizing-3-confirm";
   sizing->start();
-  while (sizing->isSearching()) wait(50);
+  while (sizing->isSearching()) waitAWhile(50);
 
   std::printf("%d pictures written to %s\n", written, qPrintable(out.absolutePath()));
   return written == 7 ? 0 : 1;
