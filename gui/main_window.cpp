@@ -15,9 +15,11 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "evaluation/check_result.h"
 #include "gui/about_box.h"
 #include "gui/allowable_stress_window.h"
 #include "gui/c1c2po_window.h"
+#include "gui/case_summary_panel.h"
 #include "gui/design_conditions_window.h"
 #include "gui/drawing_window.h"
 #include "gui/factor_tables_window.h"
@@ -30,6 +32,7 @@
 #include "gui/program_settings.h"
 #include "gui/report_printing.h"
 #include "gui/results_window_view.h"
+#include "gui/sizing_dialog.h"
 #include "gui/soil_constants_window.h"
 #include "gui/window_front.h"
 #include "run/judgements.h"
@@ -48,6 +51,13 @@ const QPoint kSoilFromMenuAt(0, 70);
 const QPoint kSoilFromToolBarAt(0, 82);
 const QPoint kFactorsAt(0, 90);
 const QPoint kC1C2PoAt(0, 82);
+// The panel "常時／地震時" as it first opens: its size, and the gap to the
+// results window's right edge.
+const QSize kCaseSummarySize(640, 520);
+const int kCaseSummaryGap = 4;
+// How long the status bar says that a case was not calculated, ms.
+const int kOtherCaseNoteTime = 10000;
+const char* const kOtherCaseNote = "%1の結果は荷重ケースを%1に切り替えて計算すると表示されます";
 // The status bar's second panel; the first takes the rest.
 const int kStatusSidePanel = 160;
 
@@ -102,6 +112,7 @@ MainWindow::MainWindow(GuiSession& session, ProgramSettings& settings, QWidget* 
   connect(drop_, &DatFileDrop::dropped, this, &MainWindow::openFile);
   setAcceptDrops(true);
   for (QWidget* w : secondaryWindows()) w->setAcceptDrops(true);
+  summary_->setAcceptDrops(true);
 
   connect(&session_, &GuiSession::conditionsChanged, this, &MainWindow::applyMenuLayout);
   connect(&session_, &GuiSession::conditionsChanged, this, &MainWindow::refreshTitle);
@@ -109,7 +120,11 @@ MainWindow::MainWindow(GuiSession& session, ProgramSettings& settings, QWidget* 
   connect(&session_, &GuiSession::resultsChanged, this, &MainWindow::refreshStatus);
   connect(&session_.live(), &LiveCalculation::findingsChanged, this, &MainWindow::refreshStatus);
   connect(&session_.undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::refreshTitle);
-  connect(&session_, &GuiSession::resultsRaiseRequested, this, [this] { bringToFront(results_); });
+  connect(&session_, &GuiSession::resultsRaiseRequested, this, [this] {
+    bringToFront(results_);
+    // The panel beside the results comes up with them, the focus stays there.
+    if (summary_->isVisible() && summary_->isFloating()) summary_->raise();
+  });
   resize(1024, 720);
   refreshRecentFiles();
 }
@@ -134,6 +149,14 @@ void MainWindow::createWindows() {
   allowable_ = new AllowableStressWindow(session_, this);
   keypad_ = new NumericKeypadWindow(session_, this);
   for (QWidget* w : secondaryWindows()) creationOrder_ << w->objectName();
+  // The panel floats beside the results window; it may be docked here.
+  summary_ = new CaseSummaryPanel(session_, this);
+  addDockWidget(Qt::RightDockWidgetArea, summary_);
+  summary_->setFloating(true);
+  summary_->hide();
+  connect(summary_, &CaseSummaryPanel::checkChosen, this, &MainWindow::showCheckResults);
+  connect(summary_, &CaseSummaryPanel::opening, this, &MainWindow::placeCaseSummary);
+  sizing_ = new SizingDialog(session_, this);
   for (QWidget* w : std::initializer_list<QWidget*>{factors_, soil_, c1c2po_, allowable_}) {
     closeOnEscape(w);
   }
@@ -197,6 +220,7 @@ void MainWindow::createCommands() {
       {"N13", "1.計算開始", "run", &MainWindow::runCalculation, nullptr, nullptr},
       {"RunConfirmed", "2.計算開始(荷重組合せを確認)", "run", &MainWindow::runConfirmed, nullptr,
        nullptr},
+      {"SizeWall", "3.寸法自動決定...", "run", &MainWindow::sizeWall, nullptr, nullptr},
       {"N24", "2.このシステムは...", "about", &MainWindow::showAbout, nullptr, nullptr},
       // Tool buttons without a menu item of their own.
       {"ToolButton13", "土質定数", "soil", &MainWindow::showSoilConstantsFromToolBar, "土質定数",
@@ -234,6 +258,16 @@ void MainWindow::createCommands() {
   connect(keypad, &QAction::toggled, this, [this](bool on) {
     session_.setKeypadEnabled(on);
     settings_.setKeypadEnabled(on);
+    settings_.sync();
+  });
+
+  // The panel of both load cases, closed at first; remembered.
+  QAction* summary = summary_->toggleViewAction();
+  summary->setObjectName("CaseSummaryToggle");
+  summary->setText(QString::fromUtf8(CaseSummaryPanel::kTitle));
+  connect(summary, &QAction::triggered, this, [this](bool on) {
+    if (on) summary_->raise();
+    settings_.setCaseSummaryVisible(on);
     settings_.sync();
   });
 
@@ -363,6 +397,7 @@ void MainWindow::createMenus() {
   QMenu* view = named(nullptr, "View", "表示(&V)");
   view->addAction(command("N17"));
   view->addAction(command("N12"));
+  view->addAction(command("CaseSummaryToggle"));
   view->addSeparator();
   view->addAction(command("N22"));
   view->addAction(command("N32"));
@@ -374,6 +409,7 @@ void MainWindow::createMenus() {
   QMenu* run = named(nullptr, "Run", "実行(&R)");
   run->addAction(command("N13"));
   run->addAction(command("RunConfirmed"));
+  run->addAction(command("SizeWall"));
   run->addSeparator();
   run->addAction(command("LiveCalculation"));
   QMenu* system = named(nullptr, "System", "システム(&S)");
@@ -448,6 +484,7 @@ void MainWindow::finishStartUp() {
   session_.setDesignWindowVisible(true);
   session_.startUp();
   session_.live().setOn(command("LiveCalculation")->isChecked());
+  if (settings_.caseSummaryVisible()) showCaseSummary();
   applyMenuLayout();
   refreshTitle();
   refreshStatus();
@@ -625,6 +662,9 @@ void MainWindow::rememberWindows() {
   settings_.setGeometry(objectName(), saveGeometry());
   settings_.setGeometry(design_->objectName(), design_->saveGeometry());
   settings_.setGeometry(results_->objectName(), results_->saveGeometry());
+  if (summary_->isFloating()) {
+    settings_.setGeometry(summary_->objectName(), summary_->saveGeometry());
+  }
   settings_.sync();
 }
 
@@ -701,6 +741,49 @@ void MainWindow::showC1C2Po() {
   bringToFront(c1c2po_);
 }
 
+void MainWindow::showCaseSummary() {
+  summary_->show();
+  summary_->raise();
+}
+
+void MainWindow::placeCaseSummary() {
+  if (summaryPlaced_ || !summary_->isFloating()) return;
+  // Where it stood last time, or beside the results window.
+  summaryPlaced_ = true;
+  if (summary_->restoreGeometry(settings_.geometry(summary_->objectName()))) return;
+  // Right of the results window, kept on the screen (over the results
+  // window's edge where the screen ends first).
+  // The place is the frame's (move() places the frame); the size the inside's.
+  const QSize frame = summary_->frameGeometry().size() - summary_->geometry().size();
+  QRect place(results_->frameGeometry().topRight() + QPoint(kCaseSummaryGap, 0),
+              kCaseSummarySize + frame);
+  if (QScreen* screen = results_->screen()) {
+    const QRect area = screen->availableGeometry();
+    if (place.right() > area.right()) place.moveRight(area.right());
+    if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
+    if (place.left() < area.left()) place.moveLeft(area.left());
+    if (place.top() < area.top()) place.moveTop(area.top());
+  }
+  summary_->resize(kCaseSummarySize);
+  summary_->move(place.topLeft());
+}
+
+void MainWindow::showCheckResults(int loadCase, int check) {
+  const ResultsPage page = resultsPageOf(CheckId(check));
+  showResults();
+  session_.showResultsPage("PageControl1", page.page);
+  if (*page.subControl) session_.showResultsPage(page.subControl, page.subPage);
+  results_->refresh();
+  // The results window holds the case the conditions select; the other
+  // case's pages need a run in that case.
+  if (loadCase != session_.conditions().index("RadioGroup5")) {
+    const QString name = QString::fromUtf8(loadCase == 0 ? "常時" : "地震時");
+    statusBar()->showMessage(QString::fromUtf8(kOtherCaseNote).arg(name), kOtherCaseNoteTime);
+  } else {
+    statusBar()->clearMessage();
+  }
+}
+
 // --- 実行, システム ----------------------------------------------------------
 
 void MainWindow::runCalculation() {
@@ -709,6 +792,11 @@ void MainWindow::runCalculation() {
 
 void MainWindow::runConfirmed() {
   session_.confirmAndRun();
+}
+
+void MainWindow::sizeWall() {
+  if (!sizing_->prepare()) return;
+  sizing_->open();
 }
 
 void MainWindow::showAbout() {

@@ -25,6 +25,7 @@ namespace kovrel::gui {
 class AboutBox;
 class AllowableStressWindow;
 class C1C2PoWindow;
+class CaseSummaryPanel;
 class DatFileDrop;
 class DesignConditionsWindow;
 class FactorTablesWindow;
@@ -33,6 +34,7 @@ class NumericKeypadWindow;
 class ProgramSettings;
 class ReportPrinting;
 class ResultsWindowView;
+class SizingDialog;
 class SoilConstantsWindow;
 
 // The question before changed conditions would be lost.
@@ -53,6 +55,10 @@ class MainWindow : public QMainWindow {
   AboutBox* aboutBox() const { return about_; }
   AllowableStressWindow* allowableStressWindow() const { return allowable_; }
   NumericKeypadWindow* keypadWindow() const { return keypad_; }
+  // The panel "常時／地震時" (a dock of this window, floating at first) and
+  // the dialog of "寸法自動決定".
+  CaseSummaryPanel* caseSummaryPanel() const { return summary_; }
+  SizingDialog* sizingDialog() const { return sizing_; }
   // The print commands' printer, preview and set-up.
   ReportPrinting* reportPrinting() const { return printing_; }
   // The windows' names in the order they were created.
@@ -108,10 +114,17 @@ class MainWindow : public QMainWindow {
   void showEarthPressureFactors();
   void showBearingFactors();
   void showC1C2Po();
+  // The panel "常時／地震時", beside the results window when it first opens.
+  void showCaseSummary();
+  // A row of the panel: the results window on the page of that check; a
+  // case other than the one calculated says so in the status bar.
+  void showCheckResults(int loadCase, int check);
   // 実行, システム
   void runCalculation();
   // F5: "計算開始" with its load-combination question.
   void runConfirmed();
+  // "寸法自動決定": the dialog with the wall's free dimensions.
+  void sizeWall();
   void showAbout();
 
  signals:
@@ -132,6 +145,8 @@ class MainWindow : public QMainWindow {
   void refreshTitle();
   void refreshStatus();
   void refreshRecentFiles();
+  // The panel's place as it first opens.
+  void placeCaseSummary();
   void rememberWindows();
   void restoreWindows();
   // The question before changes are lost: true when they may go (saved,
@@ -151,6 +166,8 @@ class MainWindow : public QMainWindow {
   AboutBox* about_ = nullptr;
   AllowableStressWindow* allowable_ = nullptr;
   NumericKeypadWindow* keypad_ = nullptr;
+  CaseSummaryPanel* summary_ = nullptr;
+  SizingDialog* sizing_ = nullptr;
   ReportPrinting* printing_ = nullptr;
   DatFileDrop* drop_ = nullptr;
   QToolBar* fileBar_ = nullptr;
@@ -161,6 +178,7 @@ class MainWindow : public QMainWindow {
   QAction* recentEnd_ = nullptr;  // the separator after the recent files
   QList<QAction*> recentActions_;
   bool shown_ = false;
+  bool summaryPlaced_ = false;  // the panel stood where it opens once
   bool startedUp_ = false;
   bool exitConfirmed_ = false;
 };

@@ -9,9 +9,16 @@ namespace {
 const char* const kRecentKey = "recentFiles";
 const char* const kKeypadKey = "keypad/enabled";
 const char* const kLiveKey = "calculation/live";
+const char* const kCaseSummaryKey = "windows/caseSummary";
 // A window's saved geometry is a few dozen bytes; anything far larger is
 // no geometry of ours.
 const int kMaxGeometryBytes = 4096;
+
+// Only a stored "true" turns a switch on; anything else leaves it off.
+bool storedTrue(const QSettings& settings, const char* key) {
+  const QString text = settings.value(key, false).toString().toLower();
+  return text == "true" || text == "1";
+}
 
 QString geometryKey(const QString& window) {
   return "geometry/" + window;
@@ -66,13 +73,19 @@ void ProgramSettings::setKeypadEnabled(bool enabled) {
 }
 
 bool ProgramSettings::liveCalculation() const {
-  // Only a stored "true" turns it on; anything else leaves it off.
-  const QString text = settings_->value(kLiveKey, false).toString().toLower();
-  return text == "true" || text == "1";
+  return storedTrue(*settings_, kLiveKey);
 }
 
 void ProgramSettings::setLiveCalculation(bool on) {
   settings_->setValue(kLiveKey, on);
+}
+
+bool ProgramSettings::caseSummaryVisible() const {
+  return storedTrue(*settings_, kCaseSummaryKey);
+}
+
+void ProgramSettings::setCaseSummaryVisible(bool visible) {
+  settings_->setValue(kCaseSummaryKey, visible);
 }
 
 void ProgramSettings::sync() {

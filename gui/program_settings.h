@@ -1,7 +1,8 @@
 #pragma once
 // What the desktop program remembers from one start to the next: the last
 // eight design-condition files, where its windows stood and how large they
-// were, whether the numeric keypad opens and whether "自動計算" is on. An INI file (by default
+// were, whether the numeric keypad opens, whether "自動計算" is on and whether
+// the panel "常時／地震時" is open. An INI file (by default
 // ~/.config/Kovrel/kovrel.ini; tests give their own). Every value is read
 // defensively: a missing file, a file that is not INI, a value of the wrong
 // type or size all read as "nothing remembered", and a file that cannot be
@@ -36,6 +37,10 @@ class ProgramSettings {
   // Off until the user turns it on.
   bool liveCalculation() const;
   void setLiveCalculation(bool on);
+
+  // The panel "常時／地震時" is open; closed until the user opens it.
+  bool caseSummaryVisible() const;
+  void setCaseSummaryVisible(bool visible);
 
   // Writes what was set to the file now.
   void sync();

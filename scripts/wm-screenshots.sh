@@ -8,6 +8,9 @@
 #   4-ng-wall.png         a wall with NG judgements after its run
 #   5-ng-status-bar.png   that main window alone: the status bar's verdicts
 #   6-out-of-date.png     a value changed after the run: results marked
+#   7-case-summary.png    表示 > 常時／地震時 from the keyboard: the panel beside
+#                         the results window, refreshed by 計算開始
+#   8-case-summary-window.png  that panel alone
 #   scripts/wm-screenshots.sh [DIR]   (default out/screenshots/desktop)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,3 +67,12 @@ xdotool key Tab Tab
 xdotool type 9
 settle 1
 grab 6-out-of-date.png
+# The panel of both load cases, opened from the 表示 menu by keyboard, then
+# a run (F5, Enter) refreshes it.
+xdotool key alt+v
+settle 0.5
+xdotool key Down Down Return
+wait_for 20 'window_named 常時／地震時 >/dev/null'
+run_with_enter
+grab 7-case-summary.png
+grab 8-case-summary-window.png "$(window_named 常時／地震時)"

@@ -26,6 +26,7 @@
 #include "gui/main_window.h"
 #include "gui/program.h"
 #include "gui/results_window_view.h"
+#include "gui/tools/desktop_pictures.h"
 #include "gui/tools/screenshot_support.h"
 
 namespace {
@@ -34,41 +35,6 @@ using namespace kovrel::gui;
 using namespace kovrel::gui::screenshots;
 
 const QSize kScreen(1720, 1060);
-const int kCaption = 24;
-
-// Lets the pause after the last keystroke pass, and the live run with it.
-void settle() {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 3 * LiveCalculation::kTypingPause) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-}
-
-// Typing, key by key, as the field sends each text to the session.
-void type(MainWindow& main, const char* name, const QString& text) {
-  auto* edit = static_cast<QLineEdit*>(main.designConditionsWindow()->binder().widget(name));
-  edit->setFocus();
-  for (int i = 1; i <= text.size(); ++i) {
-    edit->setText(text.left(i));
-    emit edit->textEdited(edit->text());
-  }
-  settle();
-}
-
-// A window as the desktop shows it: a caption bar with its title over it.
-void drawWindow(QPainter& painter, QWidget* w, QPoint at) {
-  const QRect bar(at, QSize(w->width(), kCaption));
-  painter.fillRect(bar, QColor(52, 76, 120));
-  painter.setPen(Qt::white);
-  QFont font = painter.font();
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(bar.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
-  painter.drawPixmap(at + QPoint(0, kCaption), w->grab());
-  painter.setPen(QColor(40, 40, 40));
-  painter.drawRect(QRect(at, QSize(w->width(), w->height() + kCaption)).adjusted(0, 0, -1, -1));
-}
 
 void saveScreen(MainWindow& main, const QString& name) {
   QApplication::processEvents();
@@ -109,14 +75,14 @@ int main(int argc, char** argv) {
   main.command("LiveCalculation")->trigger();
   saveScreen(main, "live-1-before");
 
-  type(main, "Edit7", "5300");
+  typeInto(main, "Edit7", "5300");
   saveScreen(main, "live-2-blocked");
-  type(main, "Edit9", "3300");
+  typeInto(main, "Edit9", "3300");
   saveScreen(main, "live-3-after");
-  type(main, "Edit9", "abc");
+  typeInto(main, "Edit9", "abc");
   saveScreen(main, "live-4-not-a-number");
-  type(main, "Edit9", "3300");
-  type(main, "Edit21", "25");
+  typeInto(main, "Edit9", "3300");
+  typeInto(main, "Edit21", "25");
   saveScreen(main, "live-5-warning");
 
   std::printf("%d pictures written to %s\n", written, qPrintable(out.absolutePath()));

@@ -8,6 +8,16 @@
 //                           refreshed by the live run.
 //   BM_LiveUpdatePainted    the same, and the results window painted on its
 //                           stability page, as the user sees it.
+//   BM_LiveUpdateWithPanel  BM_LiveUpdate with the panel "常時／地震時" open:
+//                           both load cases evaluated and its tables filled.
+//   BM_LiveUpdateWithPanelPainted  the same, the results window and the
+//                           panel painted.
+//   BM_PanelRefresh         the panel's refresh alone: both cases evaluated,
+//                           its tables filled.
+//   BM_PanelBothCases       the panel's calculation alone (evaluateBothCases).
+//   BM_PanelRemedies        the remedy search of a wall failing its seismic
+//                           case (kh0 = 0.25), which the panel runs off the GUI
+//                           thread after the refreshes pause.
 // Run from a Release build, e.g.
 //   kovrel_live_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
@@ -18,6 +28,8 @@
 
 #include "app/start_up.h"
 #include "conditions/control_input.h"
+#include "evaluation/load_cases.h"
+#include "gui/case_summary_panel.h"
 #include "gui/gui_session.h"
 #include "gui/live_calculation.h"
 #include "gui/main_window.h"
@@ -25,6 +37,7 @@
 #include "gui/results_window_view.h"
 #include "gui/tools/screenshot_support.h"
 #include "run/live_run.h"
+#include "sizing/remedies.h"
 
 namespace {
 
@@ -54,13 +67,14 @@ struct Desktop {
   screenshots::SilentDialogs dialogs;
   std::unique_ptr<Program> program;
 
-  Desktop() {
+  explicit Desktop(bool panel = false) {
     program = std::make_unique<Program>(&dialogs, screenshots::freshSettingsFile());
     program->start({});
     program->mainWindow().command("N13")->trigger();
     auto* pages =
         static_cast<QTabWidget*>(program->mainWindow().resultsWindow()->target("PageControl1"));
     pages->setCurrentWidget(program->mainWindow().resultsWindow()->target("TabSheet2"));
+    if (panel) program->mainWindow().command("CaseSummaryToggle")->trigger();
     program->session().live().setOn(true);
     QApplication::processEvents();
   }
@@ -92,9 +106,72 @@ void BM_LiveUpdatePainted(benchmark::State& state) {
   }
 }
 
+void BM_LiveUpdateWithPanel(benchmark::State& state) {
+  Desktop desktop(true);
+  const CaseSummaryPanel* panel = desktop.program->mainWindow().caseSummaryPanel();
+  int step = 0;
+  for (auto _ : state) {
+    if (!desktop.update(++step)) state.SkipWithError("the live run did not finish");
+    if (!panel->cases().normal.passes()) state.SkipWithError("the panel was not refreshed");
+  }
+}
+
+void BM_LiveUpdateWithPanelPainted(benchmark::State& state) {
+  Desktop desktop(true);
+  QWidget* results = desktop.program->mainWindow().resultsWindow();
+  QWidget* panel = desktop.program->mainWindow().caseSummaryPanel();
+  int step = 0;
+  for (auto _ : state) {
+    if (!desktop.update(++step)) state.SkipWithError("the live run did not finish");
+    results->repaint();
+    panel->repaint();
+  }
+}
+
+void BM_PanelRefresh(benchmark::State& state) {
+  Desktop desktop(true);
+  CaseSummaryPanel* panel = desktop.program->mainWindow().caseSummaryPanel();
+  Session& session = desktop.program->session().session();
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    applyControlInput(session.conditions, "Edit7", kBase[step % 2]);
+    applyControlInput(session.conditions, "Edit9", kHeel[step % 2]);
+    panel->refresh();
+  }
+}
+
+void BM_PanelBothCases(benchmark::State& state) {
+  Session session;
+  startUp(session);
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    applyControlInput(session.conditions, "Edit7", kBase[step % 2]);
+    applyControlInput(session.conditions, "Edit9", kHeel[step % 2]);
+    benchmark::DoNotOptimize(evaluateBothCases(session.conditions));
+  }
+}
+
+void BM_PanelRemedies(benchmark::State& state) {
+  Session session;
+  startUp(session);
+  applyControlInput(session.conditions, "ComboBox5", "0.25");
+  RemedyOptions options;
+  options.bothCases = true;
+  for (auto _ : state) {
+    if (findRemedies(session.conditions, options).empty()) state.SkipWithError("no NG");
+  }
+}
+
 BENCHMARK(BM_LiveRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveUpdatePainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveUpdateWithPanel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveUpdateWithPanelPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelBothCases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PanelRemedies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

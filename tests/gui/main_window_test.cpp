@@ -151,11 +151,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(entries(main->menu("Edit")),
              (QStringList{"元に戻す", "やり直し", "-", "1.テキスト出力...", "2.ﾒﾀﾌｧｲﾙ出力...",
                           "3.PDF出力..."}));
-    QCOMPARE(entries(main->menu("View")),
-             (QStringList{"1.設計条件", "2.計算結果", "-", "3.土質定数表", "4.土圧係数", "-",
-                          "5.単鉄筋C1,C2,Po表", "-", "テンキー", "-", "6.図面"}));
-    QCOMPARE(entries(main->menu("Run")),
-             (QStringList{"1.計算開始", "2.計算開始(荷重組合せを確認)", "-", "自動計算"}));
+    QCOMPARE(
+        entries(main->menu("View")),
+        (QStringList{"1.設計条件", "2.計算結果", "常時／地震時", "-", "3.土質定数表", "4.土圧係数",
+                     "-", "5.単鉄筋C1,C2,Po表", "-", "テンキー", "-", "6.図面"}));
+    QCOMPARE(entries(main->menu("Run")), (QStringList{"1.計算開始", "2.計算開始(荷重組合せを確認)",
+                                                      "3.寸法自動決定...", "-", "自動計算"}));
     QCOMPARE(entries(main->menu("System")), (QStringList{"2.このシステムは..."}));
     QStringList titles;
     for (QAction* a : main->menuBar()->actions()) titles << a->text();
