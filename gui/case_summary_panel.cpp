@@ -112,10 +112,20 @@ CaseSummaryPanel::CaseSummaryPanel(GuiSession& session, QWidget* parent)
   for (int loadCase = 0; loadCase < 2; ++loadCase) {
     captions_[loadCase] = new QLabel;
     captions_[loadCase]->setObjectName(QString("CaseSummary.Caption%1").arg(loadCase));
-    captions_[loadCase]->setWordWrap(true);
     captions_[loadCase]->setTextFormat(Qt::RichText);
+    // The note wraps with room to spare: a line the font's metrics just fit
+    // came out a few pixels wider when painted, and its end was cut.
+    notes_[loadCase] = new QLabel;
+    notes_[loadCase]->setObjectName(QString("CaseSummary.Note%1").arg(loadCase));
+    notes_[loadCase]->setTextFormat(Qt::PlainText);
+    notes_[loadCase]->setWordWrap(true);
+    notes_[loadCase]->setContentsMargins(0, 0, 12, 0);
+    QFont small = notes_[loadCase]->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    notes_[loadCase]->setFont(small);
     tables_[loadCase] = caseTable(QString("CaseSummary.Table%1").arg(loadCase));
     v->addWidget(captions_[loadCase]);
+    v->addWidget(notes_[loadCase]);
     v->addWidget(tables_[loadCase]);
     QTableWidget* t = tables_[loadCase];
     connect(t, &QTableWidget::cellClicked, this,
@@ -193,11 +203,12 @@ void CaseSummaryPanel::fillCase(int loadCase) {
   } else {
     verdict = e.passes() ? "OK" : "<span style=\"color:#d00000\">NG</span>";
   }
-  const QString caption = QString("<b>%1</b>%2 %3<br><small>%4</small>")
+  const QString caption = QString("<b>%1</b>%2 %3")
                               .arg(QString::fromUtf8(kCaseNames[loadCase]),
-                                   selected ? "（選択中）" : "", "<b>" + verdict + "</b>",
-                                   q(derivationNote(cases_.derivation(loadCase))).toHtmlEscaped());
+                                   selected ? "（選択中）" : "", "<b>" + verdict + "</b>");
   if (captions_[loadCase]->text() != caption) captions_[loadCase]->setText(caption);
+  const QString note = q(derivationNote(cases_.derivation(loadCase)));
+  if (notes_[loadCase]->text() != note) notes_[loadCase]->setText(note);
 
   // The rows the case needs: a reason for a case without verdicts, else each
   // check (the stability checks always, as on the report's page), an NG

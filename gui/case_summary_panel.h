@@ -57,8 +57,10 @@ class CaseSummaryPanel : public QDockWidget {
   explicit CaseSummaryPanel(GuiSession& session, QWidget* parent = nullptr);
   ~CaseSummaryPanel() override;
 
-  // The caption and the table of a case (0 normal, 1 seismic).
+  // The caption, the note on how the case came about and the table of a
+  // case (0 normal, 1 seismic).
   QLabel* caption(int loadCase) const { return captions_[loadCase]; }
+  QLabel* note(int loadCase) const { return notes_[loadCase]; }
   QTableWidget* table(int loadCase) const { return tables_[loadCase]; }
   // The remedy row's text of a check of a case ("対策: ..."), empty when
   // there is none.
@@ -103,6 +105,7 @@ class CaseSummaryPanel : public QDockWidget {
   GuiSession& session_;
   QLabel* outOfDate_;
   QLabel* captions_[2];
+  QLabel* notes_[2];
   QTableWidget* tables_[2];
   BothCases cases_;
   // The conditions the tables show, and those the remedies were searched for.

@@ -2,6 +2,8 @@
 // review, offscreen:
 //   panel-1-passing        the default wall: both cases pass
 //   panel-2-seismic-ng     kh0 = 0.25: the seismic case fails, with its remedy
+//   panel-2b-all-ng        a wall failing several checks, each with its remedy
+//   panel-2c-scrolling     the same in a panel too low for it: it scrolls
 //   panel-3-live-before    the program with 自動計算 on, the panel beside the
 //                          results window
 //   panel-4-live-after     the heel and the base typed 500 mm narrower
@@ -110,8 +112,8 @@ int main(int argc, char** argv) {
   CaseSummaryPanel* panel = main.caseSummaryPanel();
 
   main.command("N13")->trigger();
+  // At the size and place the program gives it, as a user first sees it.
   main.command("CaseSummaryToggle")->trigger();
-  panel->resize(700, 560);
   saveWindow(panel, "panel-1-passing");
 
   s.enter("ComboBox5", "0.25");
@@ -120,6 +122,26 @@ int main(int argc, char** argv) {
   while (panel->remediesPending()) waitAWhile(50);
   saveWindow(panel, "panel-2-seismic-ng");
   main.command("Undo")->trigger();
+
+  // Every check of both cases NG with its remedy row: the panel scrolls, and
+  // its captions must still be whole.
+  for (const auto& [control, value] : {std::pair{"Edit16", "100"},
+                                       {"RadioGroup14", "3"},
+                                       {"ComboBox14", "300mm"},
+                                       {"ComboBox15", "10mm"}}) {
+    s.enter(control, value);
+  }
+  main.command("N13")->trigger();
+  waitAWhile(CaseSummaryPanel::kRemedyPause * 2);
+  while (panel->remediesPending()) waitAWhile(50);
+  saveWindow(panel, "panel-2b-all-ng");
+  // On a low screen the panel scrolls; nothing of its captions is lost.
+  const QSize placed = panel->size();
+  panel->resize(placed.width(), 360);
+  waitAWhile(50);
+  saveWindow(panel, "panel-2c-scrolling");
+  panel->resize(placed);
+  for (int i = 0; i < 4; ++i) main.command("Undo")->trigger();
 
   main.command("N13")->trigger();
   main.resultsWindow()->resize(760, 560);

@@ -87,8 +87,8 @@ class CaseSummaryPanelTest : public QObject {
     const BothCases cases = evaluateBothCases(session->conditions());
     for (int loadCase = 0; loadCase < 2; ++loadCase) {
       const Evaluation& e = cases.evaluation(loadCase);
-      QVERIFY(panel()->caption(loadCase)->text().contains(
-          QString::fromStdString(derivationNote(cases.derivation(loadCase))).toHtmlEscaped()));
+      QCOMPARE(panel()->note(loadCase)->text(),
+               QString::fromStdString(derivationNote(cases.derivation(loadCase))));
       QTableWidget* t = table(loadCase);
       int r = 0;
       for (const CheckResult& c : e.checks) {
@@ -141,7 +141,7 @@ class CaseSummaryPanelTest : public QObject {
     QVERIFY(panel()->x() > main->resultsWindow()->frameGeometry().right() ||
             panel()->frameGeometry().right() == area.right());
     compareWithTheCore();
-    QVERIFY(panel()->caption(1)->text().contains("kh=0.12(提案値"));
+    QVERIFY(panel()->note(1)->text().contains("kh=0.12(提案値"));
     QVERIFY(!panel()->remediesPending());
     for (int loadCase = 0; loadCase < 2; ++loadCase) {
       for (const CheckResult& c : panel()->cases().evaluation(loadCase).checks) {
