@@ -290,6 +290,27 @@ DrawingOptions DrawingWindow::options() const {
 }
 
 void DrawingWindow::refresh() {
+  // A live run changes the results many times a second; a hidden window
+  // builds its drawing when it is shown or a command needs it.
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  rebuild();
+}
+
+const StructuralDrawing* DrawingWindow::drawing() {
+  if (stale_) rebuild();
+  return drawing_ ? &*drawing_ : nullptr;
+}
+
+void DrawingWindow::showEvent(QShowEvent* event) {
+  if (stale_) rebuild();
+  QWidget::showEvent(event);
+}
+
+void DrawingWindow::rebuild() {
+  stale_ = false;
   QString empty;
   try {
     drawing_ = structuralDrawing(session_.session(), options());
@@ -297,7 +318,7 @@ void DrawingWindow::refresh() {
     drawing_.reset();
     empty = u(e.what());
   }
-  canvas_->setDrawing(drawing(), empty);
+  canvas_->setDrawing(drawing_ ? &*drawing_ : nullptr, empty);
   if (drawing_) {
     const Quantities& q = drawing_->quantities;
     const std::string stale =
@@ -316,7 +337,7 @@ void DrawingWindow::fail(const std::string& text) {
 }
 
 bool DrawingWindow::writeDxf(const QString& path) {
-  if (!drawing_) return false;
+  if (!drawing()) return false;
   try {
     writeDrawingDxf(*drawing_, path.toStdString());
     return true;
@@ -329,7 +350,7 @@ bool DrawingWindow::writeDxf(const QString& path) {
 }
 
 bool DrawingWindow::writeQuantitiesCsv(const QString& path) {
-  if (!drawing_) return false;
+  if (!drawing()) return false;
   try {
     kovrel::writeQuantitiesCsv(drawing_->quantities, path.toStdString());
     return true;
@@ -340,7 +361,7 @@ bool DrawingWindow::writeQuantitiesCsv(const QString& path) {
 }
 
 bool DrawingWindow::printOn(QPrinter& printer) {
-  if (!drawing_) return false;
+  if (!drawing()) return false;
   setUpDrawingPrinter(printer, paper_->currentIndex() == 0);
   if (paintDrawingSheet(*drawing_, printer)) return true;
   fail("図面を印刷できませんでした。プリンタを確認してください。");
@@ -353,12 +374,12 @@ static QString proposedName(const Session& s, const char* suffix) {
 }
 
 bool DrawingWindow::exportDxf() {
-  if (!drawing_) {
+  if (!drawing()) {
     fail("図面を作る計算結果がありません。先に計算を実行してください。");
     return false;
   }
   // Results of other conditions than these: asked to compute first.
-  if (!session_.resultsReadyForOutput() || !drawing_) return false;
+  if (!session_.resultsReadyForOutput() || !drawing()) return false;
   const QString path =
       askSavePath("DXF出力", "DXF (*.dxf)", proposedName(session_.session(), ".dxf"));
   if (path.isEmpty()) return false;
@@ -369,7 +390,7 @@ bool DrawingWindow::exportDxf() {
 }
 
 bool DrawingWindow::showQuantities() {
-  if (!drawing_) {
+  if (!drawing()) {
     fail("図面を作る計算結果がありません。先に計算を実行してください。");
     return false;
   }
@@ -387,7 +408,7 @@ bool DrawingWindow::showQuantities() {
     auto* close = new QPushButton("閉じる", dialog);
     connect(close, &QPushButton::clicked, dialog, &QDialog::close);
     connect(save, &QPushButton::clicked, this, [this] {
-      if (!session_.resultsReadyForOutput() || !drawing_) return;
+      if (!session_.resultsReadyForOutput() || !drawing()) return;
       const QString path = askSavePath("数量表のCSV保存", "CSV (*.csv)",
                                        proposedName(session_.session(), "_数量.csv"));
       if (!path.isEmpty() && writeQuantitiesCsv(path)) {
@@ -435,11 +456,11 @@ bool DrawingWindow::showQuantities() {
 }
 
 bool DrawingWindow::print() {
-  if (!drawing_) {
+  if (!drawing()) {
     fail("図面を作る計算結果がありません。先に計算を実行してください。");
     return false;
   }
-  if (!session_.resultsReadyForOutput() || !drawing_) return false;
+  if (!session_.resultsReadyForOutput() || !drawing()) return false;
   QPrinter printer(QPrinter::HighResolution);
   setUpDrawingPrinter(printer, paper_->currentIndex() == 0);
   QPrintDialog dialog(&printer, this);

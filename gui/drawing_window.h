@@ -36,6 +36,7 @@ class DrawingCanvas : public QWidget {
   explicit DrawingCanvas(QWidget* parent = nullptr);
 
   void setDrawing(const StructuralDrawing* drawing, const QString& emptyText);
+  const StructuralDrawing* drawing() const { return drawing_; }
   // Zoom 1 shows the whole sheet; the centre is a model point (mm).
   double zoom() const { return zoom_; }
   void fit();
@@ -82,7 +83,7 @@ class DrawingWindow : public QWidget {
   DrawingWindow(GuiSession& session, QWidget* parent);
 
   // The drawing as it stands; none without a run to draw.
-  const StructuralDrawing* drawing() const { return drawing_ ? &*drawing_ : nullptr; }
+  const StructuralDrawing* drawing();
   DrawingCanvas* canvas() const { return canvas_; }
   QAction* command(const QString& name) const;
   void setDate(const QDate& date);
@@ -98,7 +99,8 @@ class DrawingWindow : public QWidget {
   bool exportDxf();
   bool showQuantities();
   bool print();
-  // Rebuilds the drawing from the session.
+  // Rebuilds the drawing from the session (while the window is hidden, when
+  // it is next shown or needed).
   void refresh();
 
  public:
@@ -107,12 +109,17 @@ class DrawingWindow : public QWidget {
   bool writeQuantitiesCsv(const QString& path);
   bool printOn(QPrinter& printer);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void rebuild();
   void fail(const std::string& text);
   DrawingOptions options() const;
 
   GuiSession& session_;
   std::optional<StructuralDrawing> drawing_;
+  bool stale_ = true;
   DrawingCanvas* canvas_ = nullptr;
   QDateEdit* date_ = nullptr;
   QCheckBox* nominal_ = nullptr;

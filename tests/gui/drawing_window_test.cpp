@@ -85,6 +85,27 @@ class DrawingWindowTest : public QObject {
     QVERIFY(window->drawing()->quantities.nominalBars);
   }
 
+  // Hidden, the window leaves live runs alone and draws the latest run when
+  // it is shown.
+  void aHiddenWindowDrawsTheLatestRunWhenShown() {
+    QVERIFY(!window->isVisible());
+    program->session().run();
+    GuiSession& s = program->session();
+    QVERIFY(s.enter("Edit9", "3300"));
+    QVERIFY(s.enter("Edit7", "5300"));
+    s.run();
+    program->mainWindow().command("NDrawing")->trigger();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->canvas()->drawing());
+    QCOMPARE(window->canvas()->drawing()->quantities.concretePerMetre,
+             window->drawing()->quantities.concretePerMetre);
+    const Quantities narrower = window->drawing()->quantities;
+    QVERIFY(s.enter("Edit9", "3800"));
+    QVERIFY(s.enter("Edit7", "5800"));
+    s.run();
+    QVERIFY(window->drawing()->quantities.concretePerMetre > narrower.concretePerMetre);
+  }
+
   void dxfIsTheCommandLinesByteForByte() {
     program->session().run();
     savePath = dir.filePath("gui.dxf");
