@@ -1,7 +1,7 @@
 #include "app/drawing_outputs.h"
 
-#include "drawing/drawing_canvas_painter.h"
 #include "base/atomic_file.h"
+#include "drawing/drawing_canvas_painter.h"
 #include "drawing/dxf_file.h"
 #include "drawing/quantities_csv.h"
 

@@ -1,9 +1,9 @@
 #include "app/metafile_export.h"
 
 #include "app/figure_files.h"
-#include "figures/wmf_canvas.h"
 #include "base/atomic_file.h"
 #include "base/shift_jis.h"
+#include "figures/wmf_canvas.h"
 
 namespace kovrel {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/report_page_layouts.h"
 #include "figures/dimension_text.h"
 #include "figures/label_separation.h"
-#include "app/report_page_layouts.h"
 
 namespace kovrel {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/svg_export.h"
 
 #include "app/figure_files.h"
-#include "figures/svg_canvas.h"
 #include "base/atomic_file.h"
+#include "figures/svg_canvas.h"
 
 namespace kovrel {
 

@@ -30,14 +30,15 @@ void trialWedge(TPa& state, const WedgeSettings& settings, int faceKind, int sha
 
 // The fields a search that found its critical wedge writes, every one of them
 // a function of its arguments and the design constants alone.
-#define KOVREL_WEDGE_RESULT_FIELDS(F)                                                             \
-  F(wedgeWeightTotal)                                                                             \
-  F(wedgeWaterForce) F(waterUplift) F(wedgeWeightNet) F(wedgeCase) F(waterForce) F(waterArm)      \
-      F(waterMoment) F(earthForce) F(earthForceH) F(earthForceV) F(earthCoeff) F(earthCoeffH)     \
-          F(earthCoeffV) F(earthArmY) F(wallFriction) F(slipAngle) F(widthOnSlope) F(widthOnFlat) \
-              F(crackDepth) F(slipLength) F(crackOffset) F(reportWeightNet) F(reportWeightTotal)  \
-                  F(reportUplift) F(wedgeEmbankAbove) F(wedgeFaceHeight) F(wedgeCrestAngle)       \
-                      F(backfillUnstable) F(workCount)
+// clang-format off
+#define KOVREL_WEDGE_RESULT_FIELDS(F)                                                     \
+  F(wedgeWeightTotal) F(wedgeWaterForce) F(waterUplift) F(wedgeWeightNet) F(wedgeCase)    \
+  F(waterForce) F(waterArm) F(waterMoment) F(earthForce) F(earthForceH) F(earthForceV)    \
+  F(earthCoeff) F(earthCoeffH) F(earthCoeffV) F(earthArmY) F(wallFriction) F(slipAngle)   \
+  F(widthOnSlope) F(widthOnFlat) F(crackDepth) F(slipLength) F(crackOffset)               \
+  F(reportWeightNet) F(reportWeightTotal) F(reportUplift) F(wedgeEmbankAbove)             \
+  F(wedgeFaceHeight) F(wedgeCrestAngle) F(backfillUnstable) F(workCount)
+// clang-format on
 // The wedge polygon's points 0 to 5 (the rest of the work polygon stays).
 inline constexpr int kWedgePolygonPoints = 6;
 

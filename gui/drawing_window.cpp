@@ -23,9 +23,9 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "drawing/drawing_canvas_painter.h"
 #include "base/atomic_file.h"
 #include "base/shift_jis.h"
+#include "drawing/drawing_canvas_painter.h"
 #include "drawing/dxf_file.h"
 #include "drawing/quantities_csv.h"
 #include "gui/gui_session.h"

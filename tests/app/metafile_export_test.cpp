@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/figure_files.h"
-#include "figures/wmf_canvas.h"
 #include "base/atomic_file.h"
 #include "base/shift_jis.h"
+#include "figures/wmf_canvas.h"
 #include "full_results.h"
 #include "support/temp_folder.h"
 

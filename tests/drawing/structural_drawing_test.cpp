@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "drawing/drawing_canvas_painter.h"
 #include "app/json_writer.h"
 #include "base/atomic_file.h"
+#include "drawing/drawing_canvas_painter.h"
 #include "drawing/drawing_walls.h"
 #include "drawing/dxf_file.h"
 #include "drawing/structural_drawing.h"

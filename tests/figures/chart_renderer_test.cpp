@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "app/full_results.h"
 #include "app/report_page_layouts.h"
 #include "app/start_up.h"
-#include "figures/svg_canvas.h"
-#include "figures/wmf_canvas.h"
 #include "base/shift_jis.h"
 #include "conditions/control_input.h"
-#include "app/full_results.h"
+#include "figures/svg_canvas.h"
+#include "figures/wmf_canvas.h"
 #include "report/report_page_copier.h"
 #include "run/calculation.h"
 #include "run/session.h"

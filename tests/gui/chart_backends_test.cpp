@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "base/shift_jis.h"
+#include "chart_paint_recorder.h"
 #include "figures/chart_renderer.h"
 #include "figures/svg_canvas.h"
 #include "figures/wmf_canvas.h"
-#include "base/shift_jis.h"
-#include "chart_paint_recorder.h"
 #include "gui/qt_chart_canvas.h"
 #include "run/calculation.h"
 #include "run/session.h"

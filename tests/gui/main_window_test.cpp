@@ -166,11 +166,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(buttons(main->fileToolBar()),
              (QStringList{"終了(終了)", "|", "開く(読込)", "保存(保存)", "印刷(印刷)", "|",
                           "ﾃｷｽﾄ(ﾃｷｽﾄ出力)", "WMF(WMF出力)", "PDF(PDF出力)"}));
-    QCOMPARE(
-        buttons(main->viewToolBar()),
-        (QStringList{"設計条件(設計条件)", "計算結果(計算結果)", "|", "土質定数(土質定数)", "|",
-                     "単鉄筋表(単鉄筋表)", "|", "土圧係数(土圧係数)", "支持力係数(支持力係数)",
-                     "|", "図面(図面)"}));
+    QCOMPARE(buttons(main->viewToolBar()),
+             (QStringList{"設計条件(設計条件)", "計算結果(計算結果)", "|", "土質定数(土質定数)",
+                          "|", "単鉄筋表(単鉄筋表)", "|", "土圧係数(土圧係数)",
+                          "支持力係数(支持力係数)", "|", "図面(図面)"}));
     for (QToolBar* bar : {main->fileToolBar(), main->viewToolBar()}) {
       QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
       for (QAction* a : bar->actions()) QVERIFY(a->isSeparator() || !a->icon().isNull());
