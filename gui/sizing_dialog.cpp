@@ -274,8 +274,9 @@ void SizingDialog::conclude(const SizingResult& result) {
   // found are the panel's and the results window's once it is applied.
   QString question = q(result.briefReport()) + "\n\n" + QString::fromUtf8(kChangesHeading);
   for (const DimensionChange& c : result.changes) {
-    question +=
-        QString("\n  %1 (%2): %3 → %4").arg(q(c.label), q(c.control), q(c.before), q(c.after));
+    // The field as the window names it; the control's own name stays out of
+    // the box. Every dimension the search changes is in mm.
+    question += QString("\n  %1: %2 → %3 mm").arg(q(c.label), q(c.before), q(c.after));
   }
   question += "\n\n" + QString::fromUtf8(kApplyQuestion);
   if (!dialogs.askYesNo(question)) return;

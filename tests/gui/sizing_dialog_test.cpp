@@ -84,6 +84,10 @@ class SizingDialogTest : public QObject {
 
     QVERIFY(!result.changes.empty());
     for (const DimensionChange& c : result.changes) {
+      // Each change as the window names the field, without the control's name.
+      QVERIFY(dialogs->questions[0].text.contains(
+          QString::fromStdString(c.label + ": " + c.before + " → " + c.after + " mm")));
+      QVERIFY(!dialogs->questions[0].text.contains(QString::fromStdString(c.control)));
       QCOMPARE(session->conditions().text(c.control), c.after);
       QCOMPARE(session->conditions().text(c.control), result.conditions.text(c.control));
     }
@@ -92,6 +96,20 @@ class SizingDialogTest : public QObject {
     QCOMPARE(session->undoStack().undoText(), QString(SizingDialog::kUndoStep));
     main->command("Undo")->trigger();
     QVERIFY(sameConditions(before, session->conditions()));
+  }
+
+  // From the keyboard: Enter in the open dialog starts the search with the
+  // focused field's bounds, as a click on 開始 does.
+  void enterStartsTheSearch() {
+    openDialog();
+    dialog()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog()));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == dialog());
+    QTest::keyClick(focus, Qt::Key_Return);
+    QVERIFY(dialog()->isSearching() || dialog()->lastResult());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog()->isSearching(), kSearchTime);
+    QCOMPARE(dialogs->questions.size(), size_t(1));
   }
 
   // No to the question, 中止 during the search, and a search whose bounds

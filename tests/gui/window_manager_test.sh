@@ -5,7 +5,8 @@
 # results window is on top and active; a click on the main window's tool bar
 # leaves both above it; the main window restored from maximised keeps its
 # title bar on the screen; a minimised design-conditions window comes back
-# from the 表示 menu, in front. Exit status 77 (skipped) only when the
+# from the 表示 menu, in front; the sizing dialog opened from the 実行 menu by
+# keyboard takes the keyboard. Exit status 77 (skipped) only when the
 # virtual desktop's programs are missing.
 #   window_manager_test.sh PATH/TO/kovrel
 set -uo pipefail
@@ -62,6 +63,18 @@ xdotool key Return
 check "表示 > 1.設計条件 brings it back" 'xprop -id $design WM_STATE | grep -q Normal'
 check "in front of the main window" "is_above $design $main"
 check "and active" "is_active $design"
+
+# 実行 > 寸法自動決定 from the keyboard: the dialog has the keyboard (Esc
+# closes it), not the main window it was opened from.
+xdotool key alt+r
+sleep 0.5
+xdotool key Down Down Return
+check "実行 > 寸法自動決定 opens its dialog" 'window_named 寸法自動決定 >/dev/null'
+sizing="$(window_named 寸法自動決定)"
+check "the sizing dialog is active" "is_active $sizing"
+sleep 0.5
+xdotool key Escape
+check "Esc reaches it and closes it" '! window_named 寸法自動決定 >/dev/null'
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]
