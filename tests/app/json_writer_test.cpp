@@ -6,8 +6,12 @@
 #include <random>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "app/json_values.h"
 #include "base/non_finite.h"
 #include "support/json_checker.h"
+#include "support/run_command.h"
 
 namespace kovrel {
 namespace {
@@ -54,6 +58,42 @@ TEST(JsonWriter, RefusesNumbersJsonCannotHoldNamingTheKey) {
   j.null();
   j.endObject();
   EXPECT_EQ(j.text(), "{\"earthForceH\":5e-324,\"gap\":null}");
+}
+
+// A negative zero written as JSON ("-0") made the plain zero nlohmann reads.
+std::string withoutNegativeZeros(std::string json) {
+  for (std::size_t at = json.find("-0"); at != std::string::npos; at = json.find("-0", at + 1)) {
+    const char before = at > 0 ? json[at - 1] : ' ';
+    const char after = at + 2 < json.size() ? json[at + 2] : ' ';
+    if ((before == '[' || before == ',' || before == ':') &&
+        (after == ',' || after == ']' || after == '}')) {
+      json.erase(at, 1);
+    }
+  }
+  return json;
+}
+
+// The command line's JSON stays on this writer rather than nlohmann's dump:
+// values built with nlohmann from the program's doubles print otherwise
+// ("8.0" for the writer's "8"), and nlohmann writes the line separators and
+// C1 controls that this writer escapes as raw bytes. Read with nlohmann and
+// written back through this writer (as the batch does), the whole output of
+// the default wall keeps every byte but its negative zeros, which nlohmann
+// reads as integers.
+TEST(JsonWriter, NlohmannValuesKeepTheBytesOnlyThroughThisWriter) {
+  JsonWriter j;
+  j.number(8.0);
+  EXPECT_EQ(j.text(), "8");
+  EXPECT_EQ(nlohmann::json(8.0).dump(), "8.0");
+  EXPECT_EQ(nlohmann::json("\xE2\x80\xA8").dump(), "\"\xE2\x80\xA8\"");
+  EXPECT_EQ(asJson("\xE2\x80\xA8"), "\"\\u2028\"");
+
+  const testing::CommandResult run = testing::runCli("--json -");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string out = run.out;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  EXPECT_EQ(jsonText(JsonValue::parse(out)), withoutNegativeZeros(out));
+  EXPECT_NE(JsonValue::parse(out).dump(), out);
 }
 
 }  // namespace
