@@ -796,7 +796,7 @@ void MainWindow::runConfirmed() {
 
 void MainWindow::sizeWall() {
   if (!sizing_->prepare()) return;
-  // Shown as the other tool windows are, not window-modal: opened from the
+  // Shown without modality, as the reference windows are: opened from the
   // menu by keyboard, a modal dialog never had the keyboard (the closing menu
   // handed it back to the main window, which the dialog blocked). The search
   // works on a copy, and a wall found for conditions changed since is not
