@@ -39,15 +39,10 @@ const int kSettle = 5000;
 
 }  // namespace
 
-class CaseSummaryPanelTest : public QObject {
+class CaseSummaryPanelTest : public QObject, private testing::StartedProgram {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::FakeDialogs> dialogs;
-  std::unique_ptr<Program> program;
-  MainWindow* main = nullptr;
-  GuiSession* session = nullptr;
-
   CaseSummaryPanel* panel() { return main->caseSummaryPanel(); }
   QTableWidget* table(int loadCase) { return panel()->table(loadCase); }
   QString text(int loadCase, int row, int column) {
@@ -118,12 +113,8 @@ class CaseSummaryPanelTest : public QObject {
   }
 
  private slots:
-  void init() {
-    testing::startProgram(dialogs, program);
-    main = &program->mainWindow();
-    session = &program->session();
-  }
-  void cleanup() { testing::stopProgram(dialogs, program); }
+  void init() { start(); }
+  void cleanup() { stop(); }
 
   // Closed at first; 表示 opens it beside the results window with the
   // default wall passing both cases, kh the seismic aids' proposal, and no
@@ -150,9 +141,8 @@ class CaseSummaryPanelTest : public QObject {
     }
     QVERIFY(program->settings().caseSummaryVisible());
 
-    testing::stopProgram(dialogs, program);
-    testing::startProgram(dialogs, program, true);
-    main = &program->mainWindow();
+    stop();
+    start(true);
     QVERIFY(panel()->isVisible());
     QVERIFY(main->command("CaseSummaryToggle")->isChecked());
     main->command("CaseSummaryToggle")->trigger();

@@ -45,22 +45,16 @@
 using namespace kovrel;
 using namespace kovrel::gui;
 
-class DesktopTest : public QObject {
+class DesktopTest : public QObject, private testing::StartedProgram {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::FakeDialogs> dialogs;
-  std::unique_ptr<Program> program;
-  MainWindow* main = nullptr;
   DesignConditionsWindow* window = nullptr;
-  GuiSession* session = nullptr;
   QTemporaryDir dir;
 
   void start(bool keepSettings = false) {
-    testing::startProgram(dialogs, program, keepSettings);
-    main = &program->mainWindow();
+    StartedProgram::start(keepSettings);
     window = main->designConditionsWindow();
-    session = &program->session();
   }
   QLineEdit* edit(const char* name) {
     return qobject_cast<QLineEdit*>(window->binder().widget(name));
@@ -88,7 +82,7 @@ class DesktopTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(dir.isValid()); }
   void init() { start(); }
-  void cleanup() { testing::stopProgram(dialogs, program); }
+  void cleanup() { stop(); }
 
   // Every command key works with the design-conditions window active, not
   // only in the main window; Alt and a menu's letter opens that menu rather
@@ -207,7 +201,7 @@ class DesktopTest : public QObject {
     dialogs->openName = writeFile("again.dat", "19");
     main->command("N11")->trigger();
     main->close();
-    testing::stopProgram(dialogs, program);
+    stop();
 
     start(true);
     QCOMPARE(main->geometry(), QRect(120, 140, 900, 600));
@@ -220,7 +214,7 @@ class DesktopTest : public QObject {
   // No settings file and a file that is no settings at all: the program
   // starts as the first time.
   void aBrokenSettingsFileStartsAsTheFirstTime() {
-    testing::stopProgram(dialogs, program);
+    stop();
     for (const QByteArray& junk :
          {QByteArray("\x00\xff\x13garbage[[[\n=\n", 16),
           QByteArray("[General]\nrecentFiles=@Invalid()\nkeypad\\enabled=maybe\n"
@@ -238,7 +232,7 @@ class DesktopTest : public QObject {
       QVERIFY(recentEntries().isEmpty());
       main->command("N13")->trigger();
       QVERIFY(session->session().stabilitySnapshot);
-      testing::stopProgram(dialogs, program);
+      stop();
     }
     start();
   }

@@ -53,15 +53,11 @@ struct State {
 
 }  // namespace
 
-class EditingTest : public QObject {
+class EditingTest : public QObject, private testing::StartedProgram {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::FakeDialogs> dialogs;
-  std::unique_ptr<Program> program;
-  MainWindow* main = nullptr;
   DesignConditionsWindow* window = nullptr;
-  GuiSession* session = nullptr;
   QTemporaryDir dir;
 
   State state() const {
@@ -102,14 +98,12 @@ class EditingTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(dir.isValid()); }
   void init() {
-    testing::startProgram(dialogs, program);
-    main = &program->mainWindow();
+    start();
     window = main->designConditionsWindow();
-    session = &program->session();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
   }
-  void cleanup() { testing::stopProgram(dialogs, program); }
+  void cleanup() { stop(); }
 
   // Keystrokes in one field are one step; another field is the next one;
   // leaving a field and coming back starts another. Undo and redo put the

@@ -55,14 +55,10 @@ const int kSettle = 2000;
 
 }  // namespace
 
-class LiveCalculationTest : public QObject {
+class LiveCalculationTest : public QObject, private testing::StartedProgram {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::FakeDialogs> dialogs;
-  std::unique_ptr<Program> program;
-  MainWindow* main = nullptr;
-  GuiSession* session = nullptr;
   QTemporaryDir dir;
 
   QLineEdit* edit(const char* name) {
@@ -112,13 +108,11 @@ class LiveCalculationTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(dir.isValid()); }
   void init() {
-    testing::startProgram(dialogs, program);
-    main = &program->mainWindow();
-    session = &program->session();
+    start();
     main->designConditionsWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main->designConditionsWindow()));
   }
-  void cleanup() { testing::stopProgram(dialogs, program); }
+  void cleanup() { stop(); }
 
   // The brief's sizing step: a narrower base blocks (the widths no longer
   // add up), the heel typed to match brings the new Fs into the window
@@ -306,10 +300,8 @@ class LiveCalculationTest : public QObject {
     QVERIFY(!program->settings().liveCalculation());
     liveSwitch()->trigger();
     QVERIFY(program->settings().liveCalculation());
-    testing::stopProgram(dialogs, program);
-    testing::startProgram(dialogs, program, true);
-    main = &program->mainWindow();
-    session = &program->session();
+    stop();
+    start(true);
     QVERIFY(liveSwitch()->isChecked());
     QVERIFY(session->live().isOn());
     QCOMPARE(resultsState(session->session()), ResultsState::Current);

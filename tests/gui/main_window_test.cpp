@@ -71,15 +71,10 @@ QStringList buttons(QToolBar* bar) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private testing::StartedProgram {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::FakeDialogs> dialogs;
-  std::unique_ptr<Program> program;
-  MainWindow* main = nullptr;
-  GuiSession* session = nullptr;
-
   void trigger(const char* command) {
     QAction* a = main->command(command);
     QVERIFY2(a, command);
@@ -100,12 +95,8 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    testing::startProgram(dialogs, program);
-    main = &program->mainWindow();
-    session = &program->session();
-  }
-  void cleanup() { testing::stopProgram(dialogs, program); }
+  void init() { start(); }
+  void cleanup() { stop(); }
 
   void startUpCreatesEveryWindowOnceAndShowsTheDesignWindow() {
     QCOMPARE(main->creationOrder(), (QStringList{"Form1", "Form2", "Form3", "Form4", "Form5",

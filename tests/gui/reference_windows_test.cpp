@@ -92,15 +92,10 @@ QList<int> pointCounts(const Chart& chart) {
 
 }  // namespace
 
-class ReferenceWindowsTest : public QObject {
+class ReferenceWindowsTest : public QObject, private testing::StartedProgram {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::FakeDialogs> dialogs;
-  std::unique_ptr<Program> program;
-  MainWindow* main = nullptr;
-  GuiSession* session = nullptr;
-
   const DesignConditions& dc() { return session->conditions(); }
   // The reference tables as `kovrel-cli --reference -` prints them for the
   // design conditions as the program starts.
@@ -112,12 +107,8 @@ class ReferenceWindowsTest : public QObject {
   }
 
  private slots:
-  void init() {
-    testing::startProgram(dialogs, program);
-    main = &program->mainWindow();
-    session = &program->session();
-  }
-  void cleanup() { testing::stopProgram(dialogs, program); }
+  void init() { start(); }
+  void cleanup() { stop(); }
 
   void soilTablesAreTheGuidelines() {
     main->command("ToolButton13")->trigger();

@@ -125,14 +125,10 @@ Session ranSession(const Settings& settings) {
 
 }  // namespace
 
-class ReportPrintingTest : public QObject {
+class ReportPrintingTest : public QObject, private testing::StartedProgram {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::FakeDialogs> dialogs;
-  std::unique_ptr<Program> program;
-  MainWindow* main = nullptr;
-  GuiSession* session = nullptr;
   QTemporaryDir dir;
 
   void enter(const Settings& settings) {
@@ -157,12 +153,8 @@ class ReportPrintingTest : public QObject {
     }
     QVERIFY(dir.isValid());
   }
-  void init() {
-    testing::startProgram(dialogs, program);
-    main = &program->mainWindow();
-    session = &program->session();
-  }
-  void cleanup() { testing::stopProgram(dialogs, program); }
+  void init() { start(); }
+  void cleanup() { stop(); }
 
   // "即印刷": the question at its place, the sheets for the wall type and
   // key in order, the waiting message, both windows shown again.

@@ -28,15 +28,10 @@ const int kSearchTime = 20000;
 
 }  // namespace
 
-class SizingDialogTest : public QObject {
+class SizingDialogTest : public QObject, private testing::StartedProgram {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::FakeDialogs> dialogs;
-  std::unique_ptr<Program> program;
-  MainWindow* main = nullptr;
-  GuiSession* session = nullptr;
-
   SizingDialog* dialog() { return main->sizingDialog(); }
   void openDialog() {
     main->command("SizeWall")->trigger();
@@ -53,12 +48,8 @@ class SizingDialogTest : public QObject {
   }
 
  private slots:
-  void init() {
-    testing::startProgram(dialogs, program);
-    main = &program->mainWindow();
-    session = &program->session();
-  }
-  void cleanup() { testing::stopProgram(dialogs, program); }
+  void init() { start(); }
+  void cleanup() { stop(); }
 
   // The default wall: toe and heel free with their default bounds, both
   // cases; Yes applies every changed control as one undo step, which Ctrl+Z

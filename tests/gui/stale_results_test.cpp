@@ -51,14 +51,10 @@ QString pdfText(const QString& pdf) {
 
 }  // namespace
 
-class StaleResultsTest : public QObject {
+class StaleResultsTest : public QObject, private testing::StartedProgram {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::FakeDialogs> dialogs;
-  std::unique_ptr<Program> program;
-  MainWindow* main = nullptr;
-  GuiSession* session = nullptr;
   QTemporaryDir dir;
   QString previousFolder;
 
@@ -84,9 +80,7 @@ class StaleResultsTest : public QObject {
   // Each test starts from an L wall run, then the default wall opened (its
   // changes discarded).
   void init() {
-    testing::startProgram(dialogs, program);
-    main = &program->mainWindow();
-    session = &program->session();
+    start();
     QVERIFY(session->enter("PageControl2", "1"));
     QVERIFY(session->enter("Edit44", "6000"));
     main->command("N13")->trigger();
@@ -99,7 +93,7 @@ class StaleResultsTest : public QObject {
     dialogs->clear();
     for (const QString& f : written()) QFile::remove(dir.filePath(f));
   }
-  void cleanup() { testing::stopProgram(dialogs, program); }
+  void cleanup() { stop(); }
 
   void theWindowsSayTheResultsAreOutOfDate() {
     QVERIFY(session->resultsOutOfDate());

@@ -12,6 +12,11 @@
 #include "fake_dialogs.h"
 #include "gui/program.h"
 
+namespace kovrel::gui {
+class GuiSession;
+class MainWindow;
+}  // namespace kovrel::gui
+
 namespace kovrel::gui::testing {
 
 // The settings file of the tests of this process, removed by each start.
@@ -33,5 +38,26 @@ inline void stopProgram(std::unique_ptr<FakeDialogs>& dialogs, std::unique_ptr<P
   program.reset();
   dialogs.reset();
 }
+
+// What a window test works with: the started program, its dialogs, its main
+// window and its session. A test class derives from it beside QObject and
+// calls start() in init() and stop() in cleanup().
+struct StartedProgram {
+  std::unique_ptr<FakeDialogs> dialogs;
+  std::unique_ptr<Program> program;
+  MainWindow* main = nullptr;
+  GuiSession* session = nullptr;
+
+  void start(bool keepSettings = false) {
+    startProgram(dialogs, program, keepSettings);
+    main = &program->mainWindow();
+    session = &program->session();
+  }
+  void stop() {
+    main = nullptr;
+    session = nullptr;
+    stopProgram(dialogs, program);
+  }
+};
 
 }  // namespace kovrel::gui::testing
