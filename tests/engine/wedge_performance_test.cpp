@@ -1,45 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
+#include <memory>
 
 #include "engine/trial_wedge.h"
+#include "support/allocation_counter.h"
 #include "wall_fixture.h"
-
-// Counts every allocation of this test program, so that a search can show it
-// allocates nothing.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace kovrel {
 namespace {
 
 TEST(WedgePerformance, DefaultWallSearchIsFastAndAllocatesNothing) {
+  // The counter sees an allocation at all, so its zeros below mean something.
+  const long long probe = allocationCount();
+  const auto one = std::make_unique<double>(1.0);
+  EXPECT_GT(allocationCount(), probe);
   TAntei s = test::loadedState(DesignConditions());
   const VirtualBackFace face = virtualBackFace(s);
-  const long before = allocations.load();
+  const long long before = allocationCount();
   const auto start = std::chrono::steady_clock::now();
   constexpr int kRuns = 20;
   for (int i = 0; i < kRuns; ++i) {
     trialWedge(s, {}, 1, s.backfillShape, face.b, face.h, face.h);
   }
   const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(allocations.load(), before);
+  EXPECT_EQ(allocationCount(), before);
   const double perCall = std::chrono::duration<double, std::milli>(elapsed).count() / kRuns;
   // Well under a millisecond optimised; the bound only catches a search gone
   // pathological and leaves room for sanitizer builds on a loaded machine.
@@ -64,10 +49,10 @@ TEST(WedgePerformance, SearchesBeyondTheFirstPeakAllocateNothing) {
   TAntei slope = test::loadedState(seismicSlope);
   TAntei stem = test::loadedState(embankment);
   const VirtualBackFace face = virtualBackFace(slope);
-  const long before = allocations.load();
+  const long long before = allocationCount();
   trialWedge(slope, {}, 1, slope.backfillShape, face.b, face.h, face.h);
   trialWedge(stem, {}, 0, stem.backfillShape, stem.embankHeight, 1.35, stem.outlineY[4]);
-  EXPECT_EQ(allocations.load(), before);
+  EXPECT_EQ(allocationCount(), before);
   EXPECT_LT(slope.slipAngle, slope.phiBackfill);
   EXPECT_GT(stem.earthForce, 0);
 }
