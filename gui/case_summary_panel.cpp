@@ -16,12 +16,12 @@
 #include "evaluation/check_text.h"
 #include "gui/gui_session.h"
 #include "results/number_picture.h"
+#include "run/results_origin.h"
 
 namespace kovrel::gui {
 namespace {
 
 const char* const kCaseNames[] = {"常時", "地震時"};
-const char* const kOutOfDate = "設計条件変更後 未計算";
 const char* const kSearching = "対策: 探索中…";
 const char* const kRemedy = "対策: ";
 const QColor kRemedyColour(0, 70, 150);
@@ -98,7 +98,7 @@ const char* const CaseSummaryPanel::kTitle = "常時／地震時";
 CaseSummaryPanel::CaseSummaryPanel(GuiSession& session, QWidget* parent)
     : QDockWidget(QString::fromUtf8(kTitle), parent),
       session_(session),
-      outOfDate_(new QLabel(QString::fromUtf8(kOutOfDate))),
+      outOfDate_(new QLabel(QString::fromUtf8(kOutOfDateStatus))),
       remedyPause_(new QTimer(this)) {
   setObjectName("CaseSummary");
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);

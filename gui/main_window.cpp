@@ -45,7 +45,6 @@ const char* const kStatusText = "Kovrelへようこそ．．．";
 const char* const kExitQuestion = "終了しますか。";
 const char* const kMissingRecentFile = "ファイルが見つかりません。";
 const char* const kRemovedFromRecent = "最近使ったファイルの一覧から削除しました。";
-const char* const kResultsOutOfDate = "設計条件変更後 未計算";
 const QPoint kExitQuestionAt(0, 82);
 const QPoint kSoilFromMenuAt(0, 70);
 const QPoint kSoilFromToolBarAt(0, 82);
@@ -550,7 +549,7 @@ void MainWindow::refreshStatus() {
   const QString tip = findingsToolTip(findings);
   if (status_->toolTip() != tip) status_->setToolTip(tip);
   if (status_->text() != text) status_->setText(text);
-  const QString state = outOfDate ? QString::fromUtf8(kResultsOutOfDate) : QString();
+  const QString state = outOfDate ? QString::fromUtf8(kOutOfDateStatus) : QString();
   if (resultsState_->text() != state) resultsState_->setText(state);
 }
 

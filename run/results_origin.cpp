@@ -5,6 +5,7 @@
 namespace kovrel {
 
 const char* const kOutOfDateQuestion = "設計条件が変更されています。計算してから出力しますか。";
+const char* const kOutOfDateStatus = "設計条件変更後 未計算";
 
 ResultsState resultsState(const Session& session) {
   if (session.resultsPartial) return ResultsState::OutOfDate;

@@ -32,5 +32,8 @@ const DesignConditions& conditionsOfResults(const Session& session);
 // The question an output of out-of-date results asks; Yes runs the
 // calculation first, No outputs nothing.
 extern const char* const kOutOfDateQuestion;
+// What the status bar and the panel of both cases say of results that are
+// out of date.
+extern const char* const kOutOfDateStatus;
 
 }  // namespace kovrel
