@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -149,7 +148,10 @@ CaseSummaryPanel::CaseSummaryPanel(GuiSession& session, QWidget* parent)
 
 CaseSummaryPanel::~CaseSummaryPanel() {
   // The search cannot be stopped halfway; it works on its own copy and ends.
-  if (remedyThread_) remedyThread_->wait();
+  if (remedyThread_) {
+    remedyThread_->wait();
+    delete remedyThread_;
+  }
 }
 
 bool CaseSummaryPanel::remediesPending() const {
@@ -174,11 +176,7 @@ void CaseSummaryPanel::refresh() {
   cases_ = evaluateBothCases(shown_);
   remediesCurrent_ = false;
   remedies_.clear();
-  const bool anyNg = std::any_of(std::begin(cases_.normal.checks), std::end(cases_.normal.checks),
-                                 [](const CheckResult& c) { return c.applies && !c.ok; }) ||
-                     std::any_of(std::begin(cases_.seismic.checks), std::end(cases_.seismic.checks),
-                                 [](const CheckResult& c) { return c.applies && !c.ok; });
-  if (anyNg) {
+  if (cases_.normal.firstFailure() || cases_.seismic.firstFailure()) {
     remedyPause_->start();
   } else {
     remedyPause_->stop();

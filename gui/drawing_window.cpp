@@ -31,6 +31,7 @@
 #include "gui/gui_session.h"
 #include "gui/icons.h"
 #include "gui/qt_chart_canvas.h"
+#include "gui/window_front.h"
 #include "results/number_picture.h"
 
 namespace kovrel::gui {
@@ -41,12 +42,6 @@ constexpr double kMinZoom = 0.5, kMaxZoom = 40;
 
 QString u(const std::string& s) {
   return QString::fromStdString(s);
-}
-
-void bringToFront(QWidget* w) {
-  w->show();
-  w->raise();
-  w->activateWindow();
 }
 
 }  // namespace
@@ -230,7 +225,9 @@ DrawingWindow::DrawingWindow(GuiSession& session, QWidget* parent)
   };
   add("DrawingDxf", "DXF出力...", QKeySequence("Ctrl+E"), [this] { exportDxf(); });
   add("DrawingQuantities", "数量表...", QKeySequence("Ctrl+Q"), [this] { showQuantities(); });
-  add("DrawingPrint", "印刷...", QKeySequence::Print, [this] { print(); });
+  // Ctrl+P prints the report from every window of the program; two actions
+  // on one key would leave Qt firing neither.
+  add("DrawingPrint", "印刷...", QKeySequence("Ctrl+Shift+P"), [this] { print(); });
   bar->addSeparator();
   add("DrawingFit", "全体表示", QKeySequence("Ctrl+0"), [this] { canvas_->fit(); });
   add("DrawingZoomIn", "拡大", QKeySequence::ZoomIn, [this] { canvas_->zoomBy(1.25); });

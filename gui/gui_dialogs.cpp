@@ -105,9 +105,15 @@ void QtDialogs::openWithViewer(const QString& path, std::function<void()> failed
     return;
   }
   auto* process = new QProcess(QApplication::instance());
+  // xdg-open waits for the viewer on some desktops: its exit status then is
+  // the viewer's, and at the program's end it is killed. Only "no tool for
+  // the file" (3) and "the action failed" (4) mean there is no viewer; a
+  // killed one says nothing, as the program that asked may be gone.
   QObject::connect(process, &QProcess::finished, process,
                    [process, failed](int code, QProcess::ExitStatus status) {
-                     if ((status != QProcess::NormalExit || code != 0) && failed) failed();
+                     if (status == QProcess::NormalExit && (code == 3 || code == 4) && failed) {
+                       failed();
+                     }
                      process->deleteLater();
                    });
   QObject::connect(process, &QProcess::errorOccurred, process,

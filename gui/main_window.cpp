@@ -627,7 +627,9 @@ void MainWindow::refreshRecentFiles() {
   const QStringList files = settings_.recentFiles();
   for (int i = 0; i < files.size(); ++i) {
     const QString path = files[i];
-    auto* a = new QAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this);
+    // A "&" of the file's name is shown, not taken as the item's key.
+    const QString name = QFileInfo(path).fileName().replace("&", "&&");
+    auto* a = new QAction(QString("&%1 %2").arg(i + 1).arg(name), this);
     a->setObjectName(QString("Recent%1").arg(i + 1));
     a->setToolTip(path);
     a->setStatusTip(path);
@@ -773,9 +775,9 @@ void MainWindow::showCheckResults(int loadCase, int check) {
   session_.showResultsPage("PageControl1", page.page);
   if (*page.subControl) session_.showResultsPage(page.subControl, page.subPage);
   results_->refresh();
-  // The results window holds the case the conditions select; the other
-  // case's pages need a run in that case.
-  if (loadCase != session_.conditions().index("RadioGroup5")) {
+  // The results window holds the case of the last run; the other case's
+  // pages need a run in that case.
+  if (loadCase != selectedLoadCase(conditionsOfResults(session_.session()))) {
     const QString name = QString::fromUtf8(loadCase == 0 ? "常時" : "地震時");
     statusBar()->showMessage(QString::fromUtf8(kOtherCaseNote).arg(name), kOtherCaseNoteTime);
   } else {
@@ -794,7 +796,8 @@ void MainWindow::runConfirmed() {
 }
 
 void MainWindow::sizeWall() {
-  if (!sizing_->prepare()) return;
+  // Already open: it keeps the bounds the engineer typed.
+  if (!sizing_->isVisible() && !sizing_->prepare()) return;
   // Shown without modality, as the reference windows are: opened from the
   // menu by keyboard, a modal dialog never had the keyboard (the closing menu
   // handed it back to the main window, which the dialog blocked). The search

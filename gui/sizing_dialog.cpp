@@ -88,6 +88,7 @@ SizingDialog::~SizingDialog() {
   if (!thread_) return;
   cancel_ = true;
   thread_->wait();
+  delete thread_;
 }
 
 bool SizingDialog::prepare() {
@@ -128,6 +129,24 @@ bool SizingDialog::prepare() {
     session_.dialogs().showMessage({MessageKind::Error, {conversionMessage(e)}, e.control()});
     return false;
   }
+  // Tab goes through the rows, then 両ケース and the buttons; the dialog opens
+  // in the first field that takes a value.
+  QWidget* previous = nullptr;
+  for (const Row& row : rows_) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(row.free), static_cast<QWidget*>(row.fields[0]),
+          static_cast<QWidget*>(row.fields[1]), static_cast<QWidget*>(row.fields[2])}) {
+      if (previous) setTabOrder(previous, w);
+      previous = w;
+    }
+  }
+  if (previous) setTabOrder(previous, bothCases_);
+  for (const Row& row : rows_) {
+    if (row.fields[0]->isEnabled()) {
+      row.fields[0]->setFocus();
+      break;
+    }
+  }
   start_->setEnabled(true);
   return true;
 }
@@ -152,8 +171,9 @@ bool SizingDialog::readOptions(SizingOptions& options) {
     if (!row.free->isChecked()) continue;
     double values[3] = {};
     for (int k = 0; k < 3; ++k) {
-      const QString text = row.fields[k]->text().trimmed();
-      if (!parseDecimal(text.toStdString(), values[k])) {
+      // Full-width digits typed with the IME count, as in the design window.
+      const std::string text = halfWidthNumberText(row.fields[k]->text().trimmed().toStdString());
+      if (!parseDecimal(text, values[k])) {
         return refuse(QString::fromUtf8(kNotANumber)
                           .arg(QString::fromUtf8(dimensionLabel(row.dimension)),
                                QString::fromUtf8(kFieldNames[k]), row.fields[k]->text()),
@@ -228,7 +248,9 @@ void SizingDialog::cancel() {
 }
 
 void SizingDialog::showProgress() {
-  if (!progress_ || cancel_) return;
+  // A modal progress dialog's setValue runs the event loop, where the end of
+  // the search may already be waiting.
+  if (!thread_ || !progress_ || cancel_) return;
   // The search ends when it has gone through the grid's areas or spent its
   // candidates, whichever comes first: the larger share is how far it is.
   const double spent = double(evaluated_.load()) / double(options_.maxCandidates);
@@ -238,10 +260,10 @@ void SizingDialog::showProgress() {
 }
 
 void SizingDialog::finished() {
+  poll_->stop();
   thread_->wait();
   thread_->deleteLater();
   thread_ = nullptr;
-  poll_->stop();
   if (progress_) progress_->hide();
   start_->setEnabled(true);
   result_ = std::move(running_);

@@ -202,6 +202,16 @@ class CaseSummaryPanelTest : public QObject, private testing::StartedProgram {
     QCOMPARE(currentPage("PageControl1"), main->resultsWindow()->target("TabSheet5"));
     QCOMPARE(currentPage("PageControl2"), main->resultsWindow()->target("TabSheet8"));
     QCOMPARE(main->statusBar()->currentMessage(), QString());
+
+    // The case switched after the run: the results window still holds the
+    // normal case, so a row of that case needs no note and one of the other
+    // case does.
+    QVERIFY(session->enter("RadioGroup5", "1"));
+    clickRow(0, rowOf(0, CheckId::Sliding));
+    QCOMPARE(main->statusBar()->currentMessage(), QString());
+    clickRow(1, rowOf(1, CheckId::Sliding));
+    QCOMPARE(main->statusBar()->currentMessage(),
+             QString("地震時の結果は荷重ケースを地震時に切り替えて計算すると表示されます"));
   }
 
   // With 自動計算 a typed heel width (and the base to match) reaches the

@@ -89,14 +89,18 @@ class SizingDialogTest : public QObject, private testing::StartedProgram {
     QVERIFY(sameConditions(before, session->conditions()));
   }
 
-  // From the keyboard: Enter in the open dialog starts the search with the
-  // focused field's bounds, as a click on 開始 does.
+  // From the keyboard: Enter in the open dialog starts the search, as a click
+  // on 開始 does.
   void enterStartsTheSearch() {
     openDialog();
     dialog()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog()));
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus && focus->window() == dialog());
+    // It opens in the first bound, and takes full-width digits as the design
+    // window does.
+    QCOMPARE(focus, static_cast<QWidget*>(dialog()->field("toe", 0)));
+    dialog()->field("toe", 0)->setText("１００");
     QTest::keyClick(focus, Qt::Key_Return);
     QVERIFY(dialog()->isSearching() || dialog()->lastResult());
     QTRY_VERIFY_WITH_TIMEOUT(!dialog()->isSearching(), kSearchTime);
