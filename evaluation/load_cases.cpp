@@ -129,9 +129,13 @@ LoadCaseConditions loadCaseOf(const DesignConditions& given, int loadCase) {
   return out;
 }
 
+int selectedLoadCase(const DesignConditions& conditions) {
+  return conditions.index("RadioGroup5") == 1 ? 1 : 0;
+}
+
 BothCases evaluateBothCases(const DesignConditions& conditions) {
   BothCases both;
-  both.selectedCase = conditions.index("RadioGroup5") == 1 ? 1 : 0;
+  both.selectedCase = selectedLoadCase(conditions);
   for (int loadCase = 0; loadCase < 2; ++loadCase) {
     Evaluation& e = loadCase == 0 ? both.normal : both.seismic;
     CaseDerivation& d = loadCase == 0 ? both.normalDerivation : both.seismicDerivation;

@@ -59,6 +59,9 @@ struct LoadCaseConditions {
 // proposal.
 LoadCaseConditions loadCaseOf(const DesignConditions& conditions, int loadCase);
 
+// The case the conditions select: 0 normal, 1 seismic.
+int selectedLoadCase(const DesignConditions& conditions);
+
 struct BothCases {
   int selectedCase = 0;  // the case the conditions select
   Evaluation normal;
