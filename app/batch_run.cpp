@@ -151,6 +151,9 @@ JsonValue wallJson(const BatchOptions& o, const std::string& folder, const JsonV
 
 }  // namespace
 
+// Deeper than any line of walls needs ({"set": {...}} is two levels).
+constexpr int kMaxLineDepth = 32;
+
 std::string batchLine(const BatchOptions& o, const std::string& folder, const std::string& text,
                       std::size_t lineNumber, bool& failed) {
   JsonValue out = JsonValue::object();
@@ -159,8 +162,21 @@ std::string batchLine(const BatchOptions& o, const std::string& folder, const st
   failed = false;
   try {
     if (!isValidUtf8(text)) throw LineError{"json", "the line is not UTF-8 text"};
-    const JsonValue line = JsonValue::parse(text, nullptr, false);
+    // The parser keeps its own stack, but copying and writing a value
+    // recurse: a line nested deeper than any wall needs is refused.
+    bool tooDeep = false;
+    const JsonValue line = JsonValue::parse(
+        text,
+        [&tooDeep](int depth, JsonValue::parse_event_t, JsonValue&) {
+          if (depth > kMaxLineDepth) tooDeep = true;
+          return true;
+        },
+        false);
     if (line.is_discarded()) throw LineError{"json", "the line is not JSON"};
+    if (tooDeep) {
+      throw LineError{"json",
+                      "the line nests deeper than " + std::to_string(kMaxLineDepth) + " levels"};
+    }
     if (line.is_object() && line.contains("id")) out["id"] = line["id"];
     out.update(wallJson(o, folder, line, warnings));
   } catch (const LineError& e) {
@@ -227,7 +243,8 @@ int runBatch(const BatchOptions& o, std::istream& in, std::ostream& out, std::os
     }
   };
   std::vector<std::thread> threads;
-  for (int t = 0; t < o.jobs; ++t) threads.emplace_back(work);
+  const std::size_t workers = std::min<std::size_t>(std::size_t(o.jobs), lines.size());
+  for (std::size_t t = 0; t < workers; ++t) threads.emplace_back(work);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string result;
     {

@@ -169,11 +169,30 @@ bool save(Session& session, const DesignResults& design, const std::string& path
 
 // --batch: the walls of the file, one JSON line each, on standard output.
 int batch(const Options& o, std::ostream& out, std::ostream& err) {
-  if (o.anyOutput() || !o.calculate) {
+  const bool drawingOptions = !o.drawing.options.date.empty() || o.drawing.options.nominalBars;
+  if (o.anyOutput() || drawingOptions || !o.calculate) {
     throw UsageError(
         "--batch writes its JSON lines to standard output; it takes no output "
         "option and no --no-calc");
   }
+  // What does not depend on a line is checked once, as without --batch: an
+  // unknown control or --free that cannot search is a usage error, a
+  // FILE.dat that does not load a file error, before any wall is run.
+  Session probe;
+  startUp(probe);
+  if (!o.datFile.empty() && !loadConditions(probe, o.datFile)) {
+    err << "kovrel-cli: " << probe.messages.back().joined("\n") << "\n";
+    return kExitFile;
+  }
+  for (const auto& [name, value] : o.sets) {
+    try {
+      applyControlInput(probe.conditions, name, value);
+    } catch (const ControlInputError& e) {
+      throw UsageError(e.what());
+    }
+  }
+  DesignOptions design = o.design;
+  prepareDesignOptions(probe.conditions, design);
   const BatchOptions b{o.design.batchPath, o.datFile, o.sets, o.design, o.design.jobs};
   if (b.batchPath == "-") return runBatch(b, std::cin, out, err);
   std::ifstream in(b.batchPath, std::ios::binary);
@@ -215,6 +234,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         session.messages.push_back(*warning);
       }
     }
+    if (!o.calculate && (o.design.bothCases || o.design.remedies || o.design.size)) {
+      throw UsageError("--cases both, --remedies and --size calculate; they take no --no-calc");
+    }
     prepareDesignOptions(session.conditions, o.design);
   } catch (const UsageError& e) {
     err << "kovrel-cli: " << e.what() << "\n" << kUsage;
@@ -255,7 +277,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   DesignResults design;
   if (loaded) design = designResults(session.conditions, o.design);
   const bool sized = design.sizing && design.sizing->outcome == SizingOutcome::Found;
-  if (design.sizing && !sized && status == kExitOk) status = kExitSizingNotFound;
+  if (design.sizing && !sized && status == kExitOk) {
+    // A search that could not start (a condition that is no number) is not a
+    // search without result.
+    status =
+        design.sizing->outcome == SizingOutcome::Invalid ? kExitNotANumber : kExitSizingNotFound;
+  }
 
   if (!o.savePath.empty() && design.sizing && !sized) {
     err << "kovrel-cli: " << design.sizing->briefReport() << "\n"

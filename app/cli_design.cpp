@@ -38,6 +38,7 @@ bool takeDesignOption(const std::string& arg, const std::function<const std::str
                               quotedForMessage(v) + "\"");
     }
     o.jobs = jobs;
+    o.jobsGiven = true;
   } else {
     return false;
   }
@@ -46,7 +47,7 @@ bool takeDesignOption(const std::string& arg, const std::function<const std::str
 
 void prepareDesignOptions(const DesignConditions& conditions, DesignOptions& o) {
   if (!o.free.empty() && !o.size) throw DesignOptionError("--free needs --size");
-  if (o.jobs != 1 && o.batchPath.empty()) throw DesignOptionError("--jobs needs --batch");
+  if (o.jobsGiven && o.batchPath.empty()) throw DesignOptionError("--jobs needs --batch");
   o.freeDimensions.clear();
   for (const std::string& text : o.free) {
     FreeDimension f;
@@ -54,16 +55,23 @@ void prepareDesignOptions(const DesignConditions& conditions, DesignOptions& o) 
     try {
       if (!parseFreeDimension(conditions, text, f, reason))
         throw DesignOptionError("--free " + reason);
-    } catch (const ConversionError& e) {
-      throw DesignOptionError("--free " + text + ": " + conversionMessage(e));
+    } catch (const ConversionError&) {
+      // Default bounds need the wall's height: a condition that is no number
+      // is the run's to report (status 3), and the search's ("invalid").
+      o.freeDimensions.clear();
+      return;
     }
     o.freeDimensions.push_back(f);
   }
   if (!o.size) return;
   SizingOptions sizing;
   sizing.free = o.freeDimensions;
-  const std::string problem = sizing.problem(conditions);
-  if (!problem.empty()) throw DesignOptionError("--free " + problem);
+  try {
+    const std::string problem = sizing.problem(conditions);
+    if (!problem.empty()) throw DesignOptionError("--free " + problem);
+  } catch (const ConversionError&) {
+    // As above: the run and the search say which condition is no number.
+  }
 }
 
 bool designSummaryAsked(const DesignOptions& o) {

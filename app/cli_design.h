@@ -34,6 +34,7 @@ struct DesignOptions {
   std::vector<std::string> free;  // as given: NAME or NAME=MIN:MAX[:STEP]
   std::string batchPath;
   int jobs = 1;
+  bool jobsGiven = false;  // --jobs was given (it needs --batch, even as 1)
 
   // Prepared by prepareDesignOptions once the conditions are known.
   std::vector<FreeDimension> freeDimensions;

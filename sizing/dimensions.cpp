@@ -1,5 +1,7 @@
 #include "sizing/dimensions.h"
 
+#include "base/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -124,7 +126,7 @@ bool parseFreeDimension(const DesignConditions& dc, std::string_view text, FreeD
     if (control && name == control) d = Dimension(i);
   }
   if (!d) {
-    reason = "寸法名 \"" + std::string(name) +
+    reason = "寸法名 \"" + quotedForMessage(name) +
              "\" は使えません (toe, heel, top, rear, base, keyDepth, keyPosition)";
     return false;
   }
@@ -145,7 +147,7 @@ bool parseFreeDimension(const DesignConditions& dc, std::string_view text, FreeD
       !readNumber(bounds.substr(c1 + 1, c2 == std::string_view::npos ? c2 : c2 - c1 - 1), f.max) ||
       (c2 != std::string_view::npos && !readNumber(bounds.substr(c2 + 1), f.step))) {
     reason = std::string(dimensionName(*d)) + ": 範囲は MIN:MAX または MIN:MAX:STEP (mm) です: \"" +
-             std::string(bounds) + "\"";
+             quotedForMessage(bounds) + "\"";
     return false;
   }
   free = f;

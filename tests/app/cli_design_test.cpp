@@ -202,13 +202,38 @@ TEST(CliBatch, OneLinePerWallInOrderAndErrorsDoNotStopIt) {
   std::ofstream(batch) << "{}\n{\"set\":{\"Edit17\":0.5}}\n";
   EXPECT_EQ(runCli("--batch '" + batch + "'").status, 0);
   EXPECT_EQ(runCli("--batch '" + folder.file("none.jsonl") + "'").status, 4);
+  // A FILE.dat for every wall that does not load: a file error before any.
+  EXPECT_EQ(runCli("'" + folder.file("none.dat") + "' --batch '" + batch + "'").status, 4);
+
+  // A line nested deeper than any wall needs is refused; the batch goes on.
+  std::ofstream(batch) << "{\"id\":" << std::string(200000, '[') << std::string(200000, ']')
+                       << "}\n{}\n";
+  const auto deep = runCli("--batch '" + batch + "'");
+  EXPECT_EQ(deep.status, 6) << deep.err;
+  const std::vector<std::string> lines = linesOf(deep.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Json::parse(lines[0])["error"]["kind"], "json");
+  EXPECT_TRUE(Json::parse(lines[1])["summary"]["passes"].get<bool>());
+}
+
+// A search that cannot start, because a condition is no number, is not one
+// without result: the run's status 3, the search "invalid".
+TEST(CliSize, AConditionThatIsNoNumberIsNotASearchWithoutResult) {
+  const auto r = runCli("--set Edit12=abc --size --free toe --json -");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(Json::parse(r.out)["sizing"]["outcome"], "invalid");
 }
 
 TEST(CliDesign, UsageErrors) {
   for (const char* args :
        {"--cases all", "--jobs 0", "--jobs 2", "--free heel", "--size --free foo",
         "--size --free heel=3000:2000", "--size --free toe=a:b",
-        "--set PageControl2=1 --size --free toe", "--batch x.jsonl --json -"}) {
+        "--set PageControl2=1 --size --free toe", "--batch x.jsonl --json -",
+        // --jobs needs --batch even as 1; the design options calculate; a
+        // batch checks what does not depend on its lines before any wall.
+        "--jobs 1", "--cases both --no-calc", "--size --no-calc", "--remedies --no-calc",
+        "--batch x.jsonl --free toe", "--batch x.jsonl --set NoSuch=1",
+        "--batch x.jsonl --drawing-date 2026-01-15"}) {
     const auto r = runCli(args);
     EXPECT_EQ(r.status, 64) << args << "\n" << r.err;
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args;
