@@ -44,11 +44,13 @@ struct Checker {
   }
 };
 
-// A width in mm as the width check writes it: as short as it reads back
-// exactly ("1200", "142.5"), whatever the locale.
+// A width in mm as the width check writes it: to the micrometre and no
+// longer than it needs ("1200", "142.5"; a sum never "801.1000000000001"),
+// whatever the locale. The check itself asks for 1 mm.
 std::string millimetres(double value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::round(value * 1000) / 1000);
   return std::string(buffer, result.ptr);
 }
 
