@@ -303,7 +303,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       err << "kovrel-cli: " << e.what() << "\n";
       status = kExitFile;
     } catch (const DrawingError& e) {
-      err << "kovrel-cli: " << e.what() << "\n";
+      err << "kovrel-cli: " << (e.control().empty() ? "" : e.control() + ": ") << e.what() << "\n";
       status = kExitFile;
     } catch (const NonFiniteValue& e) {
       // The run's own checks keep these out; should one slip through, the

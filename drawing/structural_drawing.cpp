@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "base/utf8.h"
+#include "conditions/field_names.h"
 #include "drawing/dimension_lines.h"
 #include "drawing/drawing_builder.h"
 #include "drawing/sheet_panel.h"
@@ -124,13 +126,15 @@ std::string_view layerName(DrawingLayer layer) {
 }
 
 double blockLengthOf(const Session& session) {
-  const std::string& text = session.conditions.text("ComboBox18");
+  const char* const control = "ComboBox18";
+  const std::string& text = session.conditions.text(control);
   double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-      value <= 0 || value > 1000) {
-    throw DrawingError("擁壁長 Ｌ(m) (ComboBox18) \"" + text +
-                       "\" は正の数値ではありません。数量を計算できません。");
+  // Read as every design condition is read (decimal comma, blanks).
+  if (!parseDecimal(text, value) || !std::isfinite(value) || value <= 0 || value > 1000) {
+    throw DrawingError("「" + fieldName(control, session.conditions.control(control).label) +
+                           "」の値 \"" + quotedForMessage(text) +
+                           "\" は正の数値ではありません。数量を計算できません。",
+                       control);
   }
   return value;
 }

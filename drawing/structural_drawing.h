@@ -65,6 +65,14 @@ inline constexpr double kSheetWidth = 420, kSheetHeight = 297;
 class DrawingError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A design condition the drawing cannot take: its control goes apart from
+  // the text, which names the field as the window shows it.
+  DrawingError(const std::string& text, std::string control)
+      : std::runtime_error(text), control_(std::move(control)) {}
+  const std::string& control() const { return control_; }
+
+ private:
+  std::string control_;
 };
 
 // The drawing of the last run's wall. The block length comes from the design

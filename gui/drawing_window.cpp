@@ -309,11 +309,13 @@ void DrawingWindow::showEvent(QShowEvent* event) {
 void DrawingWindow::rebuild() {
   stale_ = false;
   QString empty;
+  failure_.clear();
   try {
     drawing_ = structuralDrawing(session_.session(), options());
   } catch (const DrawingError& e) {
     drawing_.reset();
-    empty = u(e.what());
+    failure_ = e.what();
+    empty = u(failure_);
   }
   canvas_->setDrawing(drawing_ ? &*drawing_ : nullptr, empty);
   if (drawing_) {
@@ -372,7 +374,7 @@ static QString proposedName(const Session& s, const char* suffix) {
 
 bool DrawingWindow::exportDxf() {
   if (!drawing()) {
-    fail("図面を作る計算結果がありません。先に計算を実行してください。");
+    fail(failure_);
     return false;
   }
   // Results of other conditions than these: asked to compute first.
@@ -388,7 +390,7 @@ bool DrawingWindow::exportDxf() {
 
 bool DrawingWindow::showQuantities() {
   if (!drawing()) {
-    fail("図面を作る計算結果がありません。先に計算を実行してください。");
+    fail(failure_);
     return false;
   }
   auto* dialog = findChild<QDialog*>("DrawingQuantitiesDialog");
@@ -454,7 +456,7 @@ bool DrawingWindow::showQuantities() {
 
 bool DrawingWindow::print() {
   if (!drawing()) {
-    fail("図面を作る計算結果がありません。先に計算を実行してください。");
+    fail(failure_);
     return false;
   }
   if (!session_.resultsReadyForOutput() || !drawing()) return false;

@@ -119,6 +119,8 @@ class DrawingWindow : public QWidget {
 
   GuiSession& session_;
   std::optional<StructuralDrawing> drawing_;
+  // Why there is no drawing: no run, or a condition it cannot take.
+  std::string failure_;
   bool stale_ = true;
   DrawingCanvas* canvas_ = nullptr;
   QDateEdit* date_ = nullptr;

@@ -166,7 +166,8 @@ TEST(StructuralDrawing, RefusesWithoutARunABlockLengthOrADate) {
     structuralDrawing(s, {false, "2026-01-15"});
     FAIL() << "a block length of abc was taken";
   } catch (const DrawingError& e) {
-    EXPECT_NE(std::string(e.what()).find("ComboBox18"), std::string::npos) << e.what();
+    EXPECT_EQ(e.control(), "ComboBox18") << e.what();
+    EXPECT_EQ(std::string(e.what()).find("ComboBox18"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("\"abc\""), std::string::npos) << e.what();
   }
 }
