@@ -307,9 +307,8 @@ bool searchWedge(TPa& s, const WedgeSettings& settings, int faceKind, int shape,
 
 bool sameSearch(const WedgeRecord& r, const WedgeSettings& settings, int faceKind, int shape,
                 double b, double h, double top) {
-  return r.kept && r.settings.shiftByCrack == settings.shiftByCrack &&
-         r.settings.frictionRatioItem == settings.frictionRatioItem && r.faceKind == faceKind &&
-         r.shape == shape && r.b == b && r.h == h && r.top == top;
+  return r.kept && r.settings == settings && r.faceKind == faceKind && r.shape == shape &&
+         r.b == b && r.h == h && r.top == top;
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ namespace kovrel {
 struct WedgeSettings {
   bool shiftByCrack = false;  // CheckBox7: pressure starts hc below the face top
   int frictionRatioItem = 0;  // RadioGroup16: 0 gives δ = 2φ/3, 1 gives δ = φ/2
+
+  // Every setting counts when a kept search is reused (a setting added
+  // here is compared without more ado).
+  bool operator==(const WedgeSettings&) const = default;
 };
 
 inline WedgeSettings wedgeSettingsFrom(const DesignConditions& dc) {
