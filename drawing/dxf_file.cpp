@@ -8,6 +8,7 @@
 
 #include "base/atomic_file.h"
 #include "base/shift_jis.h"
+#include "drawing/structural_drawing.h"
 
 namespace kovrel {
 namespace {
@@ -22,7 +23,10 @@ class MemoryDxfWriter : public DL_WriterA {
   MemoryDxfWriter() : DL_WriterA("", DL_Codes::AC1015) {}
 
   void dxfReal(int gc, double value) const override {
-    if (!std::isfinite(value)) value = 0;
+    // The run keeps every number finite; a coordinate that is not would be
+    // drawn at 0 without a word, so the file is refused instead.
+    if (!std::isfinite(value))
+      throw DrawingError("図面に数値でない座標があります。DXFを出力できません。");
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
     std::string_view s(buf, size_t(res.ptr - buf));

@@ -344,6 +344,8 @@ bool DrawingWindow::writeDxf(const QString& path) {
     fail(e.what());
   } catch (const EncodingError& e) {
     fail(e.what());
+  } catch (const DrawingError& e) {
+    fail(e.what());
   }
   return false;
 }
