@@ -41,10 +41,6 @@ double pageY(double top) {
   return kFrameTop - top;
 }
 
-bool isBlankLabel(const std::string& label) {
-  return label.empty() || label == " ";
-}
-
 PdfBlock list(const char* box, double left, double top, double size) {
   return {PdfBlock::List, box, left, top, size, {}, 0, 0, 0};
 }

@@ -42,10 +42,6 @@ LabelBox textBox(CanvasPoint anchor, std::string_view text, const TextStyle& sty
           anchor.y + (1 - kAscent) * style.sizePx};
 }
 
-bool isBlank(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 bool isGap(const ChartPoint& p) {
   return p.colour == kNullPointColour;
 }
@@ -357,7 +353,7 @@ class Renderer {
     if (s.labelRole != LabelRole::Dimension) return;
     for (size_t i = 0; i < s.points.size(); ++i) {
       DimensionText d;
-      if (isBlank(s.points[i].label) || !dimensionText(s, i, labelSizePx(s), d)) continue;
+      if (isBlankLabel(s.points[i].label) || !dimensionText(s, i, labelSizePx(s), d)) continue;
       addDimensionObstacles(d, labels_);
     }
   }
@@ -367,7 +363,7 @@ class Renderer {
     for (size_t i = 0; i < s.points.size(); ++i) {
       const ChartPoint& p = s.points[i];
       const double px = axisX(p.x), py = axisY(p.y);
-      if (isGap(p) || isBlank(p.label) || !std::isfinite(px) || !std::isfinite(py)) continue;
+      if (isGap(p) || isBlankLabel(p.label) || !std::isfinite(px) || !std::isfinite(py)) continue;
       if (px < x_.min || px > x_.max || py < y_.min || py > y_.max) continue;
       CanvasPoint at = toCanvas(px, py);
       TextStyle style{sizePx, s.labelColour, TextAlign::Left, false};

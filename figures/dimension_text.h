@@ -69,7 +69,7 @@ bool dimensionTextAt(const Series& s, size_t i, const ToPicture& toPicture, doub
   }
   d = {px, py, ax, ay, bx, by, true, true, width, height, reach, gap};
   for (size_t k = 0; k < s.points.size(); ++k) {
-    if (s.points[k].label.find_first_not_of(' ') == std::string::npos) continue;
+    if (isBlankLabel(s.points[k].label)) continue;
     if (k < i) d.firstOfChain = false;
     if (k > i) d.lastOfChain = false;
   }

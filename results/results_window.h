@@ -51,6 +51,12 @@ struct ChartPoint {
   std::optional<Colour> colour;  // none: the series colour
 };
 
+// A label of nothing but blanks is no label: every picture, the PDF's
+// included, leaves it out by this one rule.
+inline bool isBlankLabel(std::string_view label) {
+  return label.find_first_not_of(' ') == std::string_view::npos;
+}
+
 // How the pictures place a series' point labels.
 enum class LabelRole {
   // A value at its point (the default): moved aside, never left out.
