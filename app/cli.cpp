@@ -159,9 +159,7 @@ bool save(Session& session, const DesignResults& design, const std::string& path
     return saveConditions(session, path);
   }
   DesignConditions asRun = session.conditions;
-  for (const DimensionChange& c : design.sizing->changes) {
-    applyControlInput(session.conditions, c.control, c.after);
-  }
+  applySizing(session.conditions, design.sizing->changes);
   const bool saved = saveConditions(session, path);
   session.conditions = std::move(asRun);
   return saved;

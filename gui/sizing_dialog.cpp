@@ -304,12 +304,8 @@ void SizingDialog::conclude(const SizingResult& result) {
   if (!dialogs.askYesNo(question)) return;
   // Every control the sized wall changes, as one step that Ctrl+Z takes back.
   const std::vector<DimensionChange> changes = result.changes;
-  session_.change(
-      [&changes](Session& s) {
-        for (const DimensionChange& c : changes)
-          applyControlInput(s.conditions, c.control, c.after);
-      },
-      false, QString::fromUtf8(kUndoStep));
+  session_.change([&changes](Session& s) { applySizing(s.conditions, changes); }, false,
+                  QString::fromUtf8(kUndoStep));
   accept();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <queue>
 
+#include "conditions/control_input.h"
 #include "conditions/seismic_aids.h"
 #include "sizing/concrete_area.h"
 
@@ -310,6 +311,10 @@ SizingResult sizeWall(const DesignConditions& conditions, const SizingOptions& o
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result;
+}
+
+void applySizing(DesignConditions& conditions, const std::vector<DimensionChange>& changes) {
+  for (const DimensionChange& c : changes) applyControlInput(conditions, c.control, c.after);
 }
 
 }  // namespace kovrel

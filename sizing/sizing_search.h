@@ -102,4 +102,8 @@ struct SizingResult {
 // own while the search runs passes a copy.
 SizingResult sizeWall(const DesignConditions& conditions, const SizingOptions& options = {});
 
+// The sized wall's changes applied to `conditions` through the one input
+// path, with the window's rules, as a user would type them.
+void applySizing(DesignConditions& conditions, const std::vector<DimensionChange>& changes);
+
 }  // namespace kovrel
