@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/design_json.h"
+#include "app/summary.h"
 #include "base/utf8.h"
 #include "evaluation/check_text.h"
 
@@ -122,10 +123,7 @@ std::string caseLines(const Evaluation& e, const DesignResults& r) {
 }  // namespace
 
 std::string designSummaryText(const Session& session, const DesignResults& r) {
-  const DesignConditions& dc = session.conditions;
-  std::string out = "壁種別: " + std::string(dc.index("PageControl2") == 0 ? "逆Ｔ型" : "Ｌ型");
-  if (dc.index("RadioGroup2") == 1) out += " (突起有り)";
-  out += "\n荷重ケース: " + std::string(dc.index("RadioGroup5") == 0 ? "常時" : "地震時") + "\n";
+  std::string out = summaryHeader(session.conditions);
   if (r.cases) {
     for (int loadCase = 0; loadCase < 2; ++loadCase) {
       out += std::string("[") + (loadCase == 0 ? "常時" : "地震時") + "] " +

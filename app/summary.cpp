@@ -5,12 +5,16 @@
 
 namespace kovrel {
 
-std::string summaryText(const Session& session) {
-  const DesignConditions& dc = session.conditions;
-  std::string out;
-  out += "壁種別: " + std::string(dc.index("PageControl2") == 0 ? "逆Ｔ型" : "Ｌ型");
+std::string summaryHeader(const DesignConditions& dc) {
+  std::string out = "壁種別: " + std::string(dc.index("PageControl2") == 0 ? "逆Ｔ型" : "Ｌ型");
   if (dc.index("RadioGroup2") == 1) out += " (突起有り)";
   out += "\n荷重ケース: " + std::string(dc.index("RadioGroup5") == 0 ? "常時" : "地震時") + "\n";
+  return out;
+}
+
+std::string summaryText(const Session& session) {
+  const DesignConditions& dc = session.conditions;
+  std::string out = summaryHeader(dc);
   if (!session.stabilitySnapshot) {
     out += "計算: 未実行\n";
     return out;

@@ -9,4 +9,7 @@ namespace kovrel {
 
 std::string summaryText(const Session& session);
 
+// Its first two lines: the wall type (with its shear key) and the load case.
+std::string summaryHeader(const DesignConditions& dc);
+
 }  // namespace kovrel

@@ -172,14 +172,6 @@ class MemberVerdicts final : public MemberDesignSteps {
   CheckResults& checks_;
 };
 
-// An evaluation with every check named and none applying yet.
-Evaluation noVerdicts(EvaluationStatus status) {
-  Evaluation e;
-  e.status = status;
-  for (std::size_t i = 0; i < kCheckCount; ++i) e.checks[i].id = CheckId(i);
-  return e;
-}
-
 std::string blockingFindings(const MessageLog& log) {
   std::string text;
   for (const Message& m : log) {
@@ -202,6 +194,14 @@ const CheckResult* Evaluation::firstFailure() const {
     if (c.applies && !c.ok) return &c;
   }
   return nullptr;
+}
+
+Evaluation noVerdicts(EvaluationStatus status, std::string reason) {
+  Evaluation e;
+  e.status = status;
+  for (std::size_t i = 0; i < kCheckCount; ++i) e.checks[i].id = CheckId(i);
+  e.reason = std::move(reason);
+  return e;
 }
 
 Evaluation evaluate(DesignConditions& dc, const EvaluationOptions& options) {

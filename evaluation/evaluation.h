@@ -62,6 +62,9 @@ CheckResults judgeStabilityChecks(const TAntei& state, const OverturningRule& ru
 
 // Evaluates the conditions as they stand. Like a run, the member design may
 // select a bar combo's entry that its text names; nothing else changes.
+// An evaluation with every check named and none applying, and why.
+Evaluation noVerdicts(EvaluationStatus status, std::string reason = {});
+
 Evaluation evaluate(DesignConditions& conditions, const EvaluationOptions& options = {});
 
 }  // namespace kovrel

@@ -90,14 +90,6 @@ void chooseKh(const DesignConditions& given, DesignConditions& dc, CaseDerivatio
   d.cz = cz;
 }
 
-Evaluation failedCase(EvaluationStatus status, std::string reason) {
-  Evaluation e;
-  e.status = status;
-  for (std::size_t i = 0; i < kCheckCount; ++i) e.checks[i].id = CheckId(i);
-  e.reason = std::move(reason);
-  return e;
-}
-
 }  // namespace
 
 LoadCaseConditions loadCaseOf(const DesignConditions& given, int loadCase) {
@@ -145,10 +137,10 @@ BothCases evaluateBothCases(const DesignConditions& conditions) {
       e = evaluate(c.conditions);
     } catch (const ConversionError& error) {
       d.loadCase = loadCase;
-      e = failedCase(EvaluationStatus::NotANumber, conversionMessage(error));
+      e = noVerdicts(EvaluationStatus::NotANumber, conversionMessage(error));
     } catch (const SeismicAidError& error) {
       d.loadCase = loadCase;
-      e = failedCase(EvaluationStatus::NotANumber, error.what());
+      e = noVerdicts(EvaluationStatus::NotANumber, error.what());
     }
   }
   return both;
